@@ -1,0 +1,262 @@
+#include "render/Pyrolux.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "render/Random.h"
+
+namespace {
+
+constexpr int initialPresetCount = 18;   // the last built-in stays out of random picks
+constexpr int blackParticles = 149;      // the last particles of a burst
+constexpr int blackParticleExtraDelay = 10;
+constexpr int fadeThreshold = 11;        // smaller channels burn out at once
+constexpr double pseudoPi = 3.14;        // the angles' own scale, not the real pi
+constexpr double degreeScale = 1.0 / 180;
+
+// Integer arithmetic on parameters that callers may set to anything: wraps around in
+// 32 bits instead of overflowing, and a remainder by 0 is 0.
+int32_t wrapAdd(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int32_t remainderOf(int32_t a, int32_t n)
+{
+    return n == 0 ? 0 : a % n;
+}
+
+int32_t drawModulo(int32_t n)
+{
+    return remainderOf(drawRandom(), n);
+}
+
+// Truncation toward zero that saturates instead of overflowing; NaN gives 0.
+int32_t truncToInt(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483648.0)
+        return INT32_MAX;
+    if (value <= -2147483649.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// +1 with probability 1/2, 0 and -1 with 1/4 each: one draw, or two.
+int drawSign()
+{
+    if (drawRandom() % 2 == 0)
+        return 1;
+    return drawRandom() % 2 == 0 ? 0 : -1;
+}
+
+// One velocity component: a magnitude draw, then the sign draws.
+float drawVelocity(float speed, double direction)
+{
+    const double magnitude = drawRandom() % 100;
+    const int sign = drawSign();
+    return static_cast<float>(sign * (magnitude * 0.01) * (0.1 * speed * direction));
+}
+
+int32_t fadeChannel(int32_t value, int32_t fadeStep)
+{
+    return value >= fadeThreshold ? static_cast<int32_t>(static_cast<uint32_t>(value) -
+                                                         static_cast<uint32_t>(fadeStep))
+                                  : 0;
+}
+
+uint32_t colourWord(int32_t blue, int32_t green, int32_t red, int32_t spare)
+{
+    return (static_cast<uint32_t>(blue) << 24) + (static_cast<uint32_t>(green) << 16) +
+           (static_cast<uint32_t>(red) << 8) + static_cast<uint32_t>(spare);
+}
+
+void pickRandomPreset(Pyrolux& engine)
+{
+    const int32_t usableSlots = engine.presetCount < presetSlotCount ? engine.presetCount
+                                                                     : presetSlotCount;
+    if (usableSlots <= 0)
+        return;
+    const int32_t slot = drawRandom() % usableSlots;
+    engine.presetIndex = slot;
+    engine.applyParams(
+        parsePresetText(engine.presetLibrary + slot * presetSlotSize, presetSlotSize));
+}
+
+void spawnParticle(Pyrolux& engine, int i)
+{
+    if (remainderOf(i, engine.groupSize) == 0) {
+        const int32_t blue = wrapAdd(drawModulo(engine.blueRange), engine.blueBase);
+        const int32_t green = wrapAdd(drawModulo(engine.greenRange), engine.greenBase);
+        const int32_t red = wrapAdd(drawModulo(engine.redRange), engine.redBase);
+        engine.groupColour = colourWord(blue, green, red, 255);
+    }
+    const int angle = drawRandom() % 360;
+    const int32_t radius = wrapAdd(drawModulo(wrapAdd(engine.ringWidth, 1)), engine.ringRadius);
+
+    if (engine.radialSpeed <= 5) {
+        engine.posX[i] = static_cast<float>(
+            engine.centreX + radius * std::sin(angle * pseudoPi / engine.radialX));
+        engine.posY[i] = static_cast<float>(
+            engine.centreY + radius * std::cos(angle * pseudoPi / engine.radialY));
+    } else {
+        const int32_t spiralRadius =
+            truncToInt(static_cast<double>(i) / engine.radialSpeed + radius);
+        engine.posX[i] = static_cast<float>(
+            engine.centreX + spiralRadius * std::sin(i * pseudoPi / engine.radialX));
+        engine.posY[i] = static_cast<float>(
+            engine.centreY + spiralRadius * std::cos(i * pseudoPi / engine.radialY));
+    }
+
+    const double direction = angle * pseudoPi * degreeScale;
+    engine.velX[i] = drawVelocity(engine.speed, std::sin(direction));
+    engine.velY[i] = drawVelocity(engine.speed, std::cos(direction));
+
+    // A coreTime of 0 lets the whole burst leave the core at once.
+    engine.delay[i] = engine.coreTime == 0 ? 0 : i / engine.coreTime;
+    if (i > engine.particleCount - (blackParticles + 1)) {
+        engine.groupColour = 0;
+        engine.delay[i] += blackParticleExtraDelay;
+    }
+    engine.colour[i] = engine.groupColour;
+}
+
+void startBurst(Pyrolux& engine)
+{
+    engine.centreX = engine.view->workWidth / 2;
+    engine.centreY = engine.view->workHeight / 2;
+    if (engine.randomPreset)
+        pickRandomPreset(engine);
+    engine.burstCountdown = engine.burstInterval;
+    for (int i = 0; i < engine.particleCount; ++i)
+        spawnParticle(engine, i);
+}
+
+void moveFadeDraw(Pyrolux& engine)
+{
+    const int w = engine.view->workWidth;
+    const float drawLimitX = static_cast<float>(w - 2);
+    const float drawLimitY = static_cast<float>(engine.view->workHeight - 2);
+    uint32_t* const picture = engine.view->workBuffer;
+    for (int i = 0; i < engine.particleCount; ++i) {
+        if (engine.delay[i] > 0) {
+            --engine.delay[i];
+            continue;
+        }
+        engine.posX[i] += engine.velX[i];
+        engine.posY[i] += engine.velY[i];
+
+        const uint32_t word = engine.colour[i];
+        const int32_t spare = fadeChannel(word & 0xFFu, engine.fadeStep);
+        const int32_t red = fadeChannel((word >> 8) & 0xFFu, engine.fadeStep);
+        const int32_t green = fadeChannel((word >> 16) & 0xFFu, engine.fadeStep);
+        const int32_t blue = fadeChannel(word >> 24, engine.fadeStep);
+        engine.colour[i] = colourWord(blue, green, red, spare);
+
+        const float x = engine.posX[i];
+        const float y = engine.posY[i];
+        if (!(y >= 2.0f && y < drawLimitY && x >= 2.0f && x < drawLimitX))
+            continue;
+        // Pixel bytes 0, 1, 2 are blue, green, red; byte 3 keeps what it held.
+        const uint32_t pixel = (static_cast<uint32_t>(blue) & 0xFFu) |
+                               ((static_cast<uint32_t>(green) & 0xFFu) << 8) |
+                               ((static_cast<uint32_t>(red) & 0xFFu) << 16);
+        uint32_t* const centre = picture + static_cast<int>(y) * w + static_cast<int>(x);
+        uint32_t* const cross[5] = {centre - 1, centre, centre + 1, centre - w, centre + w};
+        for (uint32_t* target : cross)
+            *target = (*target & 0xFF000000u) | pixel;
+    }
+}
+
+}  // namespace
+
+Pyrolux::Pyrolux(SpView* view_, int32_t filterAfterStep_)
+    : filterAfterStep(filterAfterStep_), view(view_)
+{
+    // The unused bytes are cleared so that a library saved whole holds no leftovers.
+    std::memset(presetLibrary, 0, sizeof presetLibrary);
+    for (int k = 0; k < builtinPresetCount; ++k)
+        std::strcpy(presetLibrary + k * presetSlotSize, builtinPresetTexts[k]);
+    presetCount = initialPresetCount;
+
+    // Only advance the generator: every burst recentres.
+    centreX = drawModulo(view->workWidth);
+    centreY = drawModulo(view->workHeight - 10);
+
+    groupSize = 400;
+    particleCount = 2800;
+    radialSpeed = 0;
+    ringRadius = 5;
+    ringWidth = 11;
+    speed = 0.55f;
+    coreTime = 59;
+    fadeStep = 2;
+    burstInterval = 200;
+    redBase = greenBase = blueBase = 0;
+    redRange = greenRange = blueRange = 256;
+    radialX = radialY = 180;
+    groupColour = 0;
+
+    burstCountdown = 0;
+    presetIndex = -1;
+    randomPreset = 1;
+}
+
+void Pyrolux::applyPreset(const char* text)
+{
+    applyParams(parsePresetText(text));
+}
+
+void Pyrolux::applyParams(const PresetParams& params)
+{
+    redBase = params.redBase;
+    redRange = params.redRange;
+    greenBase = params.greenBase;
+    greenRange = params.greenRange;
+    blueBase = params.blueBase;
+    blueRange = params.blueRange;
+    ringRadius = params.ringRadius;
+    ringWidth = params.ringWidth;
+    speed = static_cast<float>(params.speed);
+    radialSpeed = params.radialSpeed;
+    burstInterval = params.burstInterval;
+    coreTime = params.coreTime;
+    fadeStep = params.fadeStep;
+    radialX = params.radialX;
+    radialY = params.radialY;
+}
+
+void Pyrolux::step()
+{
+    // A countdown at 0 or below starts a burst; counting down only from above 0 keeps
+    // the most negative interval from wrapping into a long wait.
+    if (burstCountdown > 0)
+        --burstCountdown;
+    else
+        startBurst(*this);
+    moveFadeDraw(*this);
+    if (filterAfterStep)
+        view->filterFrame();
+}
+
+PresetParams Pyrolux::currentParams() const
+{
+    PresetParams params;
+    params.redBase = redBase;
+    params.redRange = redRange;
+    params.greenBase = greenBase;
+    params.greenRange = greenRange;
+    params.blueBase = blueBase;
+    params.blueRange = blueRange;
+    params.ringRadius = ringRadius;
+    params.ringWidth = ringWidth;
+    params.speed = truncToInt(speed);
+    params.radialSpeed = radialSpeed;
+    params.burstInterval = burstInterval;
+    params.coreTime = coreTime;
+    params.fadeStep = fadeStep;
+    params.radialX = radialX;
+    params.radialY = radialY;
+    return params;
+}

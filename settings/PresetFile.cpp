@@ -1,0 +1,91 @@
+#include "settings/PresetFile.h"
+#include "settings/AtomicWrite.h"
+#include "settings/FilePaths.h"
+#include "settings/PlatformFiles.h"
+#include "settings/PresetName.h"
+#include "settings/ReadLine.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr size_t lineBufferSize = 256;
+constexpr size_t listNameLimit = 254;
+
+char* freeSlot(Pyrolux& engine) {
+    if (engine.presetCount < 0 || engine.presetCount >= presetSlotCount)
+        return nullptr;
+    return engine.presetLibrary + static_cast<size_t>(engine.presetCount) * presetSlotSize;
+}
+
+}  // namespace
+
+std::string savedPresetText(const std::string& name, const std::string& parameterString) {
+    return "<" + name + ">" + parameterString + "\n\n";
+}
+
+std::optional<std::string> presetFilePath(const char* installDir, const std::string& name) {
+    // An empty parameter string leaves only the name's own limits.
+    if (checkPresetName(installDir, name, "") != PresetNameProblem::none)
+        return std::nullopt;
+    return buildPath(installDir, name + presetFileExtension, savedPresetPathSize);
+}
+
+bool writePresetFile(const std::string& path, const std::string& name, const std::string& parameterString,
+                     const std::string& author, const std::string& email) {
+    const std::string bytes = "Pyrolume preset.Version 1.0\n" + savedPresetText(name, parameterString) +
+                              "Author: " + author + "\n" + "Authors email: " + email + "\n\n" +
+                              "Check for upgrade at Quillmark https://pyrolume.example.org/\n" +
+                              "Massaraksh i Massaraksh...\n";
+    return writeFileReplacing(path, bytes);
+}
+
+std::vector<std::string> listPresetFiles(const char* installDir) {
+    const std::optional<std::string> pattern = buildPath(installDir, presetFilePattern);
+    if (!pattern)
+        return {};
+    return listMatchingFiles(*pattern);
+}
+
+bool readPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine, std::string& listName) {
+    char* slot = freeSlot(engine);
+    const std::optional<std::string> path = buildPath(installDir, fileName);
+    if (slot == nullptr || !path)
+        return false;
+    FILE* file = std::fopen(path->c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    char firstLine[lineBufferSize];
+    readLine(file, firstLine, sizeof firstLine);
+    readLine(file, slot, presetSlotSize);
+    std::fclose(file);
+    engine.applyPreset(slot);
+    engine.burstCountdown = -1;
+    listName = presetListName(slot);
+    ++engine.presetCount;
+    return true;
+}
+
+std::string presetListName(const char* slotText) {
+    if (slotText[0] == '\0')
+        return {};
+    const char* name = slotText + 1;
+    size_t length = 0;
+    while (length < listNameLimit && name[length] != '\0' && name[length] != '>')
+        ++length;
+    return std::string(name, length);
+}
+
+bool appendSavedPreset(Pyrolux& engine, const std::string& name, const std::string& parameterString) {
+    char* slot = freeSlot(engine);
+    const std::string text = savedPresetText(name, parameterString);
+    if (slot == nullptr || text.size() + 1 > presetSlotSize)
+        return false;
+    std::memcpy(slot, text.c_str(), text.size() + 1);
+    engine.randomPreset = 0;
+    engine.presetIndex = engine.presetCount;
+    engine.burstCountdown = -1;
+    ++engine.presetCount;
+    return true;
+}

@@ -1,0 +1,45 @@
+// Preset files: one named preset per file, "<name>.pyl" in the installation directory.
+// Of its eight lines only line 2, the preset text, is ever read back; the others are
+// for people who open the file.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/Pyrolux.h"
+
+// "<" + name + ">" + parameterString + two line feeds: lines 2 and 3 of a saved file,
+// and the library slot text of a preset saved while the dialog runs.
+std::string savedPresetText(const std::string& name, const std::string& parameterString);
+
+// The path a preset of this name is saved to: installDir + separator + name + ".pyl".
+// Nothing when checkPresetName refuses the name or the path is longer than 255
+// characters.
+std::optional<std::string> presetFilePath(const char* installDir, const std::string& name);
+
+// Writes the eight lines of a preset file to path. An existing file is replaced only by
+// a complete new one: on failure (false) it is untouched.
+bool writePresetFile(const std::string& path, const std::string& name, const std::string& parameterString,
+                     const std::string& author, const std::string& email);
+
+// File names of installDir's preset files ("*.pyl"), plain files only, in the order
+// the file system gives them.
+std::vector<std::string> listPresetFiles(const char* installDir);
+
+// The file part of the dialog's readPresetFile: reads line 2 of installDir's file
+// fileName into library slot presetCount (at most 254 characters, the rest of a longer
+// line is dropped), applies it, sets burstCountdown to -1, gives the entry's list name
+// and counts the slot. false, and nothing changed, when the file doesn't open, its path
+// doesn't fit, or the library is full: a scan of more than 128 files keeps the first
+// 128 it could read.
+bool readPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine, std::string& listName);
+
+// The name the preset list shows for a slot text: from its second character up to the
+// first ">", or to its end when there is none; at most 254 characters.
+std::string presetListName(const char* slotText);
+
+// The library part of saving a preset: its savedPresetText goes into slot presetCount
+// and becomes the engine's preset (randomPreset 0, presetIndex the new slot,
+// burstCountdown -1, presetCount one more). false, and nothing changed, when the
+// library is full or the text doesn't fit a slot.
+bool appendSavedPreset(Pyrolux& engine, const std::string& name, const std::string& parameterString);

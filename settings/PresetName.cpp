@@ -1,0 +1,50 @@
+#include "settings/PresetName.h"
+#include "settings/FilePaths.h"
+#include "settings/PresetFile.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+bool isDeviceName(const std::string& name) {
+    // The system takes the part before the first dot, blanks at its end dropped, for the
+    // device, so "con.x" and "nul " are devices too.
+    std::string base = name.substr(0, name.find('.'));
+    base.erase(base.find_last_not_of(' ') + 1);
+    for (char& c : base)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL")
+        return true;
+    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+           base[3] >= '1' && base[3] <= '9';
+}
+
+PresetNameProblem formProblem(const std::string& name) {
+    for (char c : name) {
+        if (std::string_view("\\/:").find(c) != std::string_view::npos)
+            return PresetNameProblem::pathCharacter;
+        if (c == '>')
+            return PresetNameProblem::closingBracket;
+        if (static_cast<unsigned char>(c) < 32 || std::string_view("<\"|?*").find(c) != std::string_view::npos)
+            return PresetNameProblem::forbiddenCharacter;
+    }
+    if (name == "." || name == "..")
+        return PresetNameProblem::relativeName;
+    if (isDeviceName(name))
+        return PresetNameProblem::deviceName;
+    return PresetNameProblem::none;
+}
+
+}  // namespace
+
+PresetNameProblem checkPresetName(const char* installDir, const std::string& name,
+                                  const std::string& parameterString) {
+    if (const PresetNameProblem problem = formProblem(name); problem != PresetNameProblem::none)
+        return problem;
+    if (!buildPath(installDir, name + presetFileExtension, savedPresetPathSize))
+        return PresetNameProblem::pathTooLong;
+    if (savedPresetText(name, parameterString).size() + 1 > presetSlotSize)
+        return PresetNameProblem::textTooLong;
+    return PresetNameProblem::none;
+}

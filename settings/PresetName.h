@@ -1,0 +1,21 @@
+// Whether a preset name can become the name of its preset file. The save flow asks
+// before it builds the path, and tells the user why a name is refused. Blanks, dots,
+// bytes above 127 and the empty name (the file ".pyl") are all fine.
+#pragma once
+#include <string>
+
+enum class PresetNameProblem {
+    none,
+    pathCharacter,       // "\", "/" or ":" would place the file in another directory or drive
+    closingBracket,      // ">" would end the name inside the preset text and shift its numbers
+    relativeName,        // "." and ".." name directories, not presets
+    forbiddenCharacter,  // a control character or one of < " | ? *, which file names can't hold
+    deviceName,          // CON, PRN, AUX, NUL, COM1..9, LPT1..9, alone or before a dot: a device, not a file
+    pathTooLong,         // the preset file's path wouldn't fit its 256-byte buffer
+    textTooLong,         // the preset text with its two line feeds wouldn't fit a library slot
+};
+
+// The first problem found, or none. parameterString is the text that will follow the
+// name in the preset text (the slot limit counts both).
+PresetNameProblem checkPresetName(const char* installDir, const std::string& name,
+                                  const std::string& parameterString);

@@ -1,0 +1,60 @@
+#include "settings/SaverSettings.h"
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+// The saver leaves the last library slot out of what it reads.
+constexpr int32_t saverSlotLimit = presetSlotCount - 1;
+
+std::vector<char> readLibraryBlock(FILE* file, int32_t storedCount) {
+    std::vector<char> library(static_cast<size_t>(std::clamp(storedCount, 0, saverSlotLimit)) * presetSlotSize);
+    const size_t slots = std::fread(library.data(), 1, library.size(), file) / presetSlotSize;
+    library.resize(slots * presetSlotSize);
+    for (size_t slot = 0; slot < slots; ++slot)
+        library[slot * presetSlotSize + presetSlotSize - 1] = '\0';
+    return library;
+}
+
+}  // namespace
+
+int32_t SaverSettings::slotsRead() const {
+    return static_cast<int32_t>(library.size() / presetSlotSize);
+}
+
+std::optional<SaverSettings> readSaverSettings(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    SaverSettings settings{};
+    const bool read = readSettingsHead(file, settings.record, settings.parametersLine);
+    if (read)
+        settings.library = readLibraryBlock(file, settings.record.presetCount);
+    std::fclose(file);
+    if (!read)
+        return std::nullopt;
+    return settings;
+}
+
+PictureSize pictureSizeForMode(int32_t modeIndex) {
+    static constexpr PictureSize sizes[] = {{320, 240}, {400, 300}, {512, 384}, {640, 480}, {800, 600}, {1024, 768}};
+    if (modeIndex < 0 || modeIndex >= static_cast<int32_t>(std::size(sizes)))
+        return {640, 480};
+    return sizes[modeIndex];
+}
+
+void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view) {
+    const int32_t slots = settings.slotsRead();
+    engine.randomPreset = settings.record.randomPreset;
+    engine.presetCount = slots;
+    view.interlaced = settings.record.interlaced;
+    std::copy(settings.library.begin(), settings.library.end(), engine.presetLibrary);
+    const int32_t index = settings.record.presetIndex;
+    if (index >= 0 && index < slots)
+        engine.applyPreset(engine.presetLibrary + static_cast<size_t>(index) * presetSlotSize);
+    else
+        engine.applyPreset(settings.parametersLine.c_str());
+}

@@ -1,0 +1,52 @@
+// Starting the full-screen saver from the settings file. The Windows full-screen window
+// and the native render tool both start this way, so what the tool renders for a file
+// is what the saver shows:
+//
+//     std::optional<SaverSettings> settings = readSaverSettings(path);
+//     if (!settings) ...                        // stay idle: no file, or one cut short
+//     PictureSize size = pictureSizeForMode(settings->record.modeIndex);
+//     SpView view(size.width, size.height, 1);   // with a display buffer
+//     Pyrolux engine(&view, 1);                  // filterAfterStep
+//     applySaverSettings(*settings, engine, view);
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/Pyrolux.h"
+#include "render/SpView.h"
+#include "settings/SettingsRecord.h"
+
+struct SaverSettings {
+    SettingsRecord record;       // as stored: presetCount and presetIndex are not to be trusted
+    std::string parametersLine;  // the current-parameters line as read ("<currr>...")
+    // The library slots the file really held, from slot 0: presetSlotSize bytes each, at
+    // most 127 of them, never more than the stored count, never a partly read slot. Each
+    // slot's last byte is zero, so even a damaged slot is a bounded text.
+    std::vector<char> library;
+
+    int32_t slotsRead() const;
+};
+
+// Reads the settings file at path as the saver does: header, version, record,
+// current-parameters line, then the library block. Nothing when the file can't be
+// opened or ends inside the record.
+std::optional<SaverSettings> readSaverSettings(const std::string& path);
+
+struct PictureSize {
+    int32_t width;
+    int32_t height;
+};
+
+// modeIndex 0..5: 320x240, 400x300, 512x384, 640x480, 800x600, 1024x768; any other
+// value 640x480.
+PictureSize pictureSizeForMode(int32_t modeIndex);
+
+// Puts the settings into a fresh engine and its view: randomPreset and interlaced from
+// the record, the slots read into the library with presetCount = slotsRead(), and the
+// preset in force applied. That preset is library slot presetIndex when the file filled
+// that slot, and the current-parameters line otherwise (presetIndex -1, or a slot the
+// file didn't fill or the library doesn't have), so no unread or foreign bytes are ever
+// applied, by this call or by a later random pick.
+void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view);

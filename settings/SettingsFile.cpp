@@ -1,0 +1,59 @@
+#include "settings/SettingsFile.h"
+#include "settings/AtomicWrite.h"
+#include "settings/FilePaths.h"
+#include "settings/ReadLine.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* headerLine = "^Z Pyrolume config file.\n";
+constexpr int32_t fileVersion = 1;
+constexpr const char* parametersLineStart = "<currr>";
+constexpr size_t lineBufferSize = 256;
+
+}  // namespace
+
+std::optional<std::string> settingsFilePath(const char* installDir) {
+    return buildPath(installDir, settingsFileName);
+}
+
+bool writeSettingsFile(const std::string& path, SettingsRecord& record, int32_t modeIndex, int32_t interlaced,
+                       int32_t presetIndex, const Pyrolux& engine) {
+    // The engine's count is public; the block must never reach past the library.
+    const int32_t slots = std::clamp(engine.presetCount, 0, presetSlotCount);
+    record.modeIndex = modeIndex;
+    record.interlaced = interlaced;
+    record.randomPreset = engine.randomPreset;
+    record.presetIndex = presetIndex;
+    record.presetCount = slots;
+
+    std::string bytes = headerLine;
+    bytes += "Version" + std::to_string(fileVersion) + "\n";
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    bytes += parametersLineStart + formatPresetParams(engine.currentParams()) + "\n";
+    bytes.append(engine.presetLibrary, static_cast<size_t>(slots) * presetSlotSize);
+    return writeFileReplacing(path, bytes);
+}
+
+bool readSettingsHead(FILE* file, SettingsRecord& record, std::string& parametersLine) {
+    char line[lineBufferSize];
+    readLine(file, line, sizeof line);
+    readLine(file, line, sizeof line);
+    SettingsRecord stored;
+    if (std::fread(&stored, 1, sizeof stored, file) != sizeof stored)
+        return false;
+    record = stored;
+    readLine(file, line, sizeof line);
+    parametersLine = line;
+    return true;
+}
+
+bool readDialogSettings(const std::string& path, SettingsRecord& record, std::string& parametersLine) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    const bool read = readSettingsHead(file, record, parametersLine);
+    std::fclose(file);
+    return read;
+}

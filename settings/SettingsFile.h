@@ -1,0 +1,41 @@
+// The settings file: written by the configuration dialog when it closes, read back by
+// the dialog when it opens and by the full-screen saver when it starts.
+//
+// Layout: the line "^Z Pyrolume config file.", the line "Version1", the 1040-byte
+// record, the line "<currr>" + the current parameter string, then presetCount library
+// slots of 255 bytes. Lines end with a single line feed; there is nothing after the
+// last slot.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "render/Pyrolux.h"
+#include "settings/SettingsRecord.h"
+
+// installDir + separator + "PyroLum.cfg"; nothing when that doesn't fit a path buffer.
+std::optional<std::string> settingsFilePath(const char* installDir);
+
+// The file part of the dialog's saveSettings. Sets the record's five fields (modeIndex,
+// interlaced and presetIndex as the dialog's controls give them, randomPreset and
+// presetCount from the engine), leaves reserved as it is, and writes the whole file with
+// the engine's current parameters (speed truncated) and its first presetCount slots as
+// they stand. The old file is replaced only by a complete new one: on failure (false)
+// it is untouched.
+bool writeSettingsFile(const std::string& path, SettingsRecord& record, int32_t modeIndex, int32_t interlaced,
+                       int32_t presetIndex, const Pyrolux& engine);
+
+// What every reader reads first, from an open file: the header and version lines (any
+// text; only their line feeds matter), the record, and the current-parameters line.
+// false when the file ends before the record is complete; record is then unchanged, so
+// no byte that wasn't read is ever taken for a setting. A file that ends inside or
+// before the current-parameters line gives what was there, possibly nothing, which reads
+// as a preset text like any other.
+bool readSettingsHead(FILE* file, SettingsRecord& record, std::string& parametersLine);
+
+// The file part of the dialog's loadSettings: readSettingsHead on the file at path, and
+// nothing of the library block, which the dialog rebuilds from the preset files. false
+// when the file can't be opened or is cut short inside its record: the dialog's
+// defaults stay, record unchanged.
+bool readDialogSettings(const std::string& path, SettingsRecord& record, std::string& parametersLine);

@@ -1,0 +1,6 @@
+#include "settings/SettingsRecord.h"
+
+SettingsRecord& processSettingsRecord() {
+    static SettingsRecord record{};
+    return record;
+}

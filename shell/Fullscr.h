@@ -1,0 +1,49 @@
+// The full-screen saver window: a black, topmost, frameless cover of the primary screen
+// without a pointer. It reads the settings file, runs the engine from a fast timer and
+// copies every second frame of the display picture, unscaled, to the middle of the
+// screen. The first key, mouse button or clear mouse move ends it and the program. It
+// never writes anything.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include "render/Pyrolux.h"
+#include "render/SpView.h"
+#include "settings/FilePaths.h"
+#include "ui/Form.h"
+#include "ui/Timer.h"
+
+class TfullScreen : public ui::Form {
+public:
+    // Looks up the installation directory; the window itself is made by create().
+    TfullScreen();
+
+    static constexpr int stepsPerTick = 77;
+    // How far the pointer may wander from where it was first seen, in each direction.
+    static constexpr int mouseTolerance = 4;
+
+    ui::Timer Timer1;                 // 10 ms, off until the settings are read
+    std::unique_ptr<SpView> view;     // view and engine exist together or not at all
+    std::unique_ptr<Pyrolux> engine;  // bound to view
+    int32_t lastMouseX;               // first pointer position since showing; -1 none
+    int32_t lastMouseY;
+    int32_t offsetX = 0;              // where the picture's top-left corner is drawn
+    int32_t offsetY = 0;
+    int32_t stepCount = 0;            // steps run by the timer since showing
+    char installDir[installDirSize] = {};
+    int32_t pictureWidth = 0;
+    int32_t pictureHeight = 0;
+
+    // Covers the screen and starts from the settings; one unpainted step if it runs.
+    void FormShow() override;
+    void FormPaint() override;
+    void Timer1Timer();
+    void FormKeyDown(WORD key) override;
+    void FormMouseDown(ui::TMouseButton button, int x, int y) override;
+    void FormMouseMove(int x, int y) override;
+
+    // Without a readable settings file (or memory for the pictures) the window stays
+    // idle: no view, no engine, timer off.
+    void startFromSettings();
+    // Stops everything, destroys the window and terminates the application.
+    void closeSaver();
+};

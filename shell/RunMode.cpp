@@ -1,0 +1,40 @@
+#include "RunMode.h"
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Leading blanks, a sign, then digits up to the first other character, as atol reads
+// them; a number too large for 32 bits is clamped rather than undefined.
+int32_t readHandleNumber(const char* text) {
+    long value = std::strtol(text, nullptr, 10);
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+RunSwitch readRunSwitch(const char* args) {
+    RunSwitch result = {RunMode::none, 0};
+    if (!args || (args[0] != '/' && args[0] != '-')) return result;
+    switch (args[1]) {
+    case 'c':
+    case 'C':
+        result.mode = RunMode::configuration;
+        break;
+    case 's':
+    case 'S':
+        result.mode = RunMode::saver;
+        break;
+    case 'p':
+    case 'P':
+        result.mode = RunMode::preview;
+        // Character 3 is skipped whatever it is, but only if it is there at all.
+        if (args[2] != '\0') result.hostHandle = readHandleNumber(args + 3);
+        break;
+    default:
+        break;
+    }
+    return result;
+}

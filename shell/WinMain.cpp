@@ -1,0 +1,36 @@
+// The entry point: picks the run mode from the command line, runs it, and always
+// ends with exit code 0.
+#include <windows.h>
+#include <exception>
+#include "Instance.h"
+#include "RunMode.h"
+#include "Starters.h"
+#include "render/Random.h"
+#include "ui/Application.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
+    seedRandomFromClock();
+    try {
+        ui::application.initialize();
+        RunSwitch runSwitch = readRunSwitch(args);
+        switch (runSwitch.mode) {
+        case RunMode::configuration:
+            startConfiguration();
+            break;
+        case RunMode::saver:
+            startSaver();
+            break;
+        case RunMode::preview:
+            startPreview(reinterpret_cast<HWND>(static_cast<intptr_t>(runSwitch.hostHandle)));
+            break;
+        case RunMode::none:
+            break;
+        }
+        ui::application.setTitle("Pyrolume");
+        ui::application.run();
+    } catch (const std::exception& error) {
+        ui::application.showException(error);
+    }
+    releaseInstance();
+    return 0;
+}

@@ -1,0 +1,133 @@
+"""What the end-to-end tests share: Wine processes, the registry value InstallDir, the
+screen and the input devices of the private X display that scripts/test starts."""
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+BUILD = os.environ.get("PYROLUME_WIN32_BUILD", os.path.join(TOP, "build", "win32"))
+SCR = os.path.join(BUILD, "shell", "Pyrolume.scr")
+HELPERS = os.path.join(BUILD, "tests", "e2e", "win32-helpers")
+REG_KEY = r"HKCU\Software\Quillmark\Pyrolume"
+SCREEN_W, SCREEN_H = 1024, 768
+
+
+def run_quiet(args, timeout=60):
+    return subprocess.run(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, timeout=timeout, check=False)
+
+
+def windows_path(unix_path):
+    out = run_quiet(["winepath", "-w", unix_path]).stdout.decode().strip()
+    if not out:
+        raise RuntimeError("winepath gave nothing for " + unix_path)
+    return out
+
+
+def set_install_dir(unix_dir):
+    value = windows_path(unix_dir).rstrip("\\")
+    run_quiet(["wine", "reg", "add", REG_KEY, "/v", "InstallDir", "/t", "REG_SZ",
+               "/d", value, "/f"])
+
+
+def clear_install_dir():
+    run_quiet(["wine", "reg", "delete", REG_KEY, "/f"])
+
+
+def start(exe, *args):
+    return subprocess.Popen(["wine", exe, *args], stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def start_scr(*args):
+    return start(SCR, *args)
+
+
+def wait_exit(proc, timeout):
+    """The exit code, or None when the process still runs after timeout seconds."""
+    try:
+        return proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait(timeout=10)
+
+
+def xdotool(*args):
+    run_quiet(["xdotool", *[str(a) for a in args]])
+
+
+def screenshot():
+    """The whole screen as rows of (r, g, b) bytes: returns (width, height, data)."""
+    raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         check=True, timeout=30).stdout
+    return SCREEN_W, SCREEN_H, raw
+
+
+def pixel(shot, x, y):
+    w, _, data = shot
+    i = (y * w + x) * 3
+    return tuple(data[i:i + 3])
+
+
+def bounding_box_of_non_black(shot):
+    """(left, top, right, bottom) inclusive of the pixels that are not black, or None."""
+    w, h, data = shot
+    left, top, right, bottom = w, h, -1, -1
+    for y in range(h):
+        row = data[y * w * 3:(y + 1) * w * 3]
+        if row.count(0) == len(row):
+            continue
+        xs = [i // 3 for i in range(0, len(row), 3) if row[i] or row[i + 1] or row[i + 2]]
+        left, right = min(left, xs[0]), max(right, xs[-1])
+        top, bottom = min(top, y), max(bottom, y)
+    return None if right < 0 else (left, top, right, bottom)
+
+
+def settings_bytes(mode_index=3, interlaced=0, random_preset=0, preset_index=-1,
+                   library=(), current="2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.",
+                   reserved=b"\0" * 1020, preset_count=None):
+    """A settings file laid out as the configuration dialog writes it."""
+    count = len(library) if preset_count is None else preset_count
+    record = struct.pack("<5i", mode_index, interlaced, random_preset, preset_index, count)
+    block = b"".join(t.encode("latin-1").ljust(255, b"\0") for t in library)
+    return (b"^Z Pyrolume config file.\n" + b"Version1\n" + record + reserved +
+            b"<currr>" + current.encode() + b"\n" + block)
+
+
+class WineTestCase(unittest.TestCase):
+    """Each test gets its own installation directory, named in the registry."""
+
+    def setUp(self):
+        self.install_dir = tempfile.mkdtemp(prefix="pyrolume-e2e-")
+        set_install_dir(self.install_dir)
+        self.procs = []
+
+    def tearDown(self):
+        for p in self.procs:
+            stop(p)
+        shutil.rmtree(self.install_dir, ignore_errors=True)
+
+    def scr(self, *args):
+        p = start_scr(*args)
+        self.procs.append(p)
+        return p
+
+    def write_settings(self, **fields):
+        with open(os.path.join(self.install_dir, "PyroLum.cfg"), "wb") as f:
+            f.write(settings_bytes(**fields))
+
+    def assertRunsFor(self, proc, seconds):
+        self.assertIsNone(wait_exit(proc, seconds), "the program ended early")
+
+    def assertEndsWithin(self, proc, seconds, code=0):
+        self.assertEqual(wait_exit(proc, seconds), code)

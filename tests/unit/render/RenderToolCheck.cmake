@@ -1,0 +1,57 @@
+# Runs the render tool as a user would: cmake -DTOOL=<pyrolume-render> -DWORK=<dir> -P this
+file(MAKE_DIRECTORY ${WORK})
+
+function(expect_bad_arguments)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET)
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines lineCount)
+  if(NOT status EQUAL 2 OR NOT lineCount EQUAL 2 OR NOT err MATCHES "\nusage: pyrolume-render ")
+    message(FATAL_ERROR "${ARGN}: status ${status}, stderr:\n${err}")
+  endif()
+endfunction()
+
+function(render name)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: status ${status}: ${err}")
+  endif()
+endfunction()
+
+function(expect_size file bytes)
+  file(SIZE ${file} size)
+  if(NOT size EQUAL bytes)
+    message(FATAL_ERROR "${file}: ${size} bytes, expected ${bytes}")
+  endif()
+endfunction()
+
+expect_bad_arguments(--size 5x5)
+expect_bad_arguments(--builtin 19)
+expect_bad_arguments(--bogus)
+expect_bad_arguments(--seed)
+
+set(common --seed 7 --size 65x49 --steps 40 --builtin 5)
+render(mmx ${common} --path mmx --dump-work ${WORK}/mmx.work --dump-display ${WORK}/mmx.display
+       --png ${WORK}/mmx.png)
+render(again ${common} --path mmx --dump-work ${WORK}/again.work)
+render(portable ${common} --path portable --dump-work ${WORK}/portable.work)
+render(small ${common} --no-display --png ${WORK}/work.png)
+
+expect_size(${WORK}/mmx.work 3072)       # 32 x 24 pixels of 4 bytes
+expect_size(${WORK}/mmx.display 12288)   # 64 x 48
+file(READ ${WORK}/mmx.png header LIMIT 8 HEX)
+if(NOT header STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "mmx.png is no PNG: ${header}")
+endif()
+file(READ ${WORK}/work.png header LIMIT 24 HEX)
+if(NOT header MATCHES "0000002000000018$")   # IHDR width 32, height 24
+  message(FATAL_ERROR "work.png isn't 32 by 24: ${header}")
+endif()
+# A seed fixes the run, and both filter paths blur the colour bytes alike (byte 3 stays
+# 0 on both, as nothing draws into it).
+foreach(other again portable)
+  file(SHA256 ${WORK}/mmx.work expected)
+  file(SHA256 ${WORK}/${other}.work actual)
+  if(NOT expected STREQUAL actual)
+    message(FATAL_ERROR "${other}.work differs from mmx.work")
+  endif()
+endforeach()

@@ -1,0 +1,305 @@
+// The form layer: messages reach the named handlers, design properties shape the
+// window, modal loops end for each of their reasons, timers tick only when enabled,
+// and an exception in a handler becomes the exception report.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+#include "WindowTestSupport.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/Timer.h"
+
+namespace {
+
+class ProbeForm : public ui::Form {
+public:
+    std::vector<std::string> events;
+    bool visibleDuringShow = true;
+    int lastX = 0, lastY = 0;
+    WORD lastKey = 0;
+    ui::TMouseButton lastButton = ui::mbLeft;
+    bool throwOnPaint = false;
+
+    void FormCreate() override { events.push_back("create"); }
+    void FormShow() override {
+        events.push_back("show");
+        visibleDuringShow = IsWindowVisible(handle()) != 0;
+    }
+    void FormPaint() override {
+        events.push_back("paint");
+        if (throwOnPaint) throw std::runtime_error("paint failed");
+    }
+    void FormResize() override { events.push_back("resize"); }
+    void FormKeyDown(WORD key) override {
+        events.push_back("key");
+        lastKey = key;
+    }
+    void FormMouseDown(ui::TMouseButton button, int x, int y) override {
+        events.push_back("down");
+        lastButton = button;
+        lastX = x;
+        lastY = y;
+    }
+    void FormMouseMove(int x, int y) override {
+        events.push_back("move");
+        lastX = x;
+        lastY = y;
+    }
+    void FormClose() override { events.push_back("close"); }
+    void FormDestroy() override { events.push_back("destroy"); }
+
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const std::string& event : events) n += event == name;
+        return n;
+    }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetApplication(); }
+    void TearDown() override { resetApplication(); }
+};
+
+TEST_F(FormTest, CreationRaisesCreateThenShowBeforeTheWindowIsVisible) {
+    ProbeForm form;
+    form.Visible = true;
+    form.create();
+    ASSERT_NE(form.handle(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(form.handle()));
+    EXPECT_FALSE(form.visibleDuringShow);
+    ASSERT_GE(form.events.size(), 2u);
+    EXPECT_EQ(form.count("create"), 1);
+    EXPECT_EQ(form.count("show"), 1);
+    EXPECT_LT(std::find(form.events.begin(), form.events.end(), "create") - form.events.begin(),
+              std::find(form.events.begin(), form.events.end(), "show") - form.events.begin());
+}
+
+TEST_F(FormTest, HiddenFormStaysHiddenUntilShown) {
+    ProbeForm form;
+    form.create();
+    EXPECT_FALSE(IsWindowVisible(form.handle()));
+    EXPECT_EQ(form.count("show"), 0);
+}
+
+TEST_F(FormTest, DesignPropertiesShapeTheWindow) {
+    ProbeForm form;
+    form.BorderStyle = ui::bsNone;
+    form.FormStyle = ui::fsStayOnTop;
+    form.Caption = "PYl";
+    form.create();
+    LONG style = GetWindowLongA(form.handle(), GWL_STYLE);
+    LONG exStyle = GetWindowLongA(form.handle(), GWL_EXSTYLE);
+    EXPECT_FALSE(style & WS_CAPTION);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
+    char caption[16] = {};
+    GetWindowTextA(form.handle(), caption, sizeof caption);
+    EXPECT_STREQ(caption, "PYl");
+}
+
+TEST_F(FormTest, InputMessagesReachTheirHandlers) {
+    ProbeForm form;
+    form.create();
+    HWND window = form.handle();
+
+    SendMessageA(window, WM_KEYDOWN, 'A', 0);
+    EXPECT_EQ(form.lastKey, 'A');
+    SendMessageA(window, WM_SYSKEYDOWN, VK_F10, 0);
+    EXPECT_EQ(form.lastKey, VK_F10);
+    EXPECT_EQ(form.count("key"), 2);
+
+    struct Press {
+        UINT message;
+        ui::TMouseButton button;
+    };
+    for (Press press : {Press{WM_LBUTTONDOWN, ui::mbLeft}, Press{WM_RBUTTONDOWN, ui::mbRight},
+                        Press{WM_MBUTTONDOWN, ui::mbMiddle}}) {
+        SendMessageA(window, press.message, 0, MAKELPARAM(12, 34));
+        EXPECT_EQ(form.lastButton, press.button);
+        EXPECT_EQ(form.lastX, 12);
+        EXPECT_EQ(form.lastY, 34);
+    }
+    EXPECT_EQ(form.count("down"), 3);
+
+    // Positions left of or above the window arrive as negative numbers.
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(-3, 500));
+    EXPECT_EQ(form.lastX, -3);
+    EXPECT_EQ(form.lastY, 500);
+}
+
+TEST_F(FormTest, NewSizeRaisesResizeAndUpdatesTheBounds) {
+    ProbeForm form;
+    form.create();
+    int before = form.count("resize");
+    form.setBounds(10, 20, 150, 110);
+    EXPECT_EQ(form.count("resize"), before + 1);
+    RECT client;
+    GetClientRect(form.handle(), &client);
+    EXPECT_EQ(client.right, 150);
+    EXPECT_EQ(client.bottom, 110);
+    EXPECT_EQ(form.left(), 10);
+    EXPECT_EQ(form.top(), 20);
+    EXPECT_EQ(form.width(), 150);
+    EXPECT_EQ(form.height(), 110);
+}
+
+TEST_F(FormTest, PaintMessageRaisesPaint) {
+    ProbeForm form;
+    form.Visible = true;
+    form.create();
+    pumpMessages(50);
+    form.events.clear();
+    InvalidateRect(form.handle(), nullptr, TRUE);
+    UpdateWindow(form.handle());
+    EXPECT_EQ(form.count("paint"), 1);
+}
+
+TEST_F(FormTest, HiddenPointerOverTheClientArea) {
+    ProbeForm form;
+    form.Cursor = ui::crNone;
+    form.create();
+    HWND window = form.handle();
+    EXPECT_EQ(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+              TRUE);
+    EXPECT_EQ(GetCursor(), nullptr);
+}
+
+TEST_F(FormTest, DestroyFormRunsTheHandlerWhileTheWindowExistsThenRemovesIt) {
+    struct RecordingForm : ui::Form {
+        bool* destroyedWithWindow;
+        void FormDestroy() override { *destroyedWithWindow = IsWindow(handle()) != 0; }
+    };
+    bool destroyedWithWindow = false;
+    auto* form = new RecordingForm();
+    form->destroyedWithWindow = &destroyedWithWindow;
+    form->create();
+    HWND window = form->handle();
+    ui::destroyForm(form);
+    EXPECT_TRUE(destroyedWithWindow);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(FormTest, ModalLoopEndsWithTheModalResult) {
+    ProbeForm form;
+    ui::Timer setResult(30, true, [&form] { form.ModalResult = ui::mrOk; });
+    EXPECT_EQ(form.showModal(), ui::mrOk);
+    EXPECT_FALSE(IsWindowVisible(form.handle()));
+}
+
+TEST_F(FormTest, ClosingAModalFormEndsItsLoopWithCancel) {
+    ProbeForm form;
+    ui::Timer closer(30, true, [&form] { PostMessageA(form.handle(), WM_CLOSE, 0, 0); });
+    EXPECT_EQ(form.showModal(), ui::mrCancel);
+    EXPECT_EQ(form.count("close"), 1);
+}
+
+TEST_F(FormTest, ModalLoopEndsWhenTheApplicationTerminates) {
+    ProbeForm form;
+    ui::Timer terminator(30, true, [] { ui::application.terminate(); });
+    EXPECT_EQ(form.showModal(), ui::mrNone);
+    EXPECT_TRUE(ui::application.terminated());
+}
+
+// A child of another program's window dies with it, without the child's say.
+TEST_F(FormTest, ParentedFormCoversItsPlaceAndEndsItsModalLoopWithTheParent) {
+    HostWindow host(200, 150);
+    ProbeForm form;
+    form.createParented(host.handle());
+    EXPECT_EQ(form.handle(), nullptr);  // made when shown, at the bounds set by then
+    form.setBounds(0, 0, 200, 150);
+    bool wasChild = false;
+    ui::Timer killer(100, true, [&host, &form, &wasChild] {
+        if (!host.handle()) return;
+        wasChild = GetParent(form.handle()) == host.handle() &&
+                   (GetWindowLongA(form.handle(), GWL_STYLE) & WS_CHILD);
+        host.destroy();
+    });
+    EXPECT_EQ(form.showModal(), ui::mrNone);
+    EXPECT_EQ(form.handle(), nullptr);
+    EXPECT_TRUE(wasChild);
+    EXPECT_EQ(form.count("resize"), 1);  // the window was made at its final size
+    form.show();                          // a lost window is never made again
+    EXPECT_EQ(form.handle(), nullptr);
+}
+
+TEST_F(FormTest, ParentedFormUnderADeadParentShowsNothing) {
+    HWND gone;
+    {
+        HostWindow host(50, 50);
+        gone = host.handle();
+    }
+    ProbeForm form;
+    form.createParented(gone);
+    EXPECT_EQ(form.showModal(), ui::mrNone);
+    EXPECT_EQ(form.handle(), nullptr);
+}
+
+TEST_F(FormTest, TimerTicksOnlyWhileEnabled) {
+    int ticks = 0;
+    ui::Timer timer(10, false, [&ticks] { ++ticks; });
+    pumpMessages(80);
+    EXPECT_EQ(ticks, 0);
+    timer.setEnabled(true);
+    pumpMessages(150);
+    EXPECT_GT(ticks, 0);
+    timer.setEnabled(false);
+    int stopped = ticks;
+    pumpMessages(80);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(FormTest, TimerIntervalSetsThePace) {
+    int fast = 0, slow = 0;
+    ui::Timer fastTimer(10, true, [&fast] { ++fast; });
+    ui::Timer slowTimer(1000, true, [&slow] { ++slow; });
+    slowTimer.setInterval(200);
+    pumpMessages(450);
+    EXPECT_GE(slow, 1);
+    EXPECT_LE(slow, 3);
+    EXPECT_GT(fast, slow);
+}
+
+BOOL CALLBACK collectStaticText(HWND child, LPARAM text) {
+    char name[32] = {}, content[256] = {};
+    GetClassNameA(child, name, sizeof name);
+    GetWindowTextA(child, content, sizeof content);
+    if (lstrcmpiA(name, "Static") == 0 && content[0]) *reinterpret_cast<std::string*>(text) = content;
+    return TRUE;
+}
+
+// The report is a real message box; a second thread reads and dismisses it.
+TEST_F(FormTest, ExceptionInAHandlerIsReportedWithItsMessageAndTheTitle) {
+    ui::application.setTitle("Pyrolume");
+    std::atomic<bool> found{false};
+    std::string text;
+    std::thread reader([&found, &text] {
+        for (int tries = 0; tries < 200 && !found; ++tries) {
+            HWND box = FindWindowA("#32770", "Pyrolume");
+            if (box) {
+                EnumChildWindows(box, collectStaticText, reinterpret_cast<LPARAM>(&text));
+                found = true;
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
+            }
+            Sleep(25);
+        }
+    });
+    ProbeForm form;
+    form.throwOnPaint = true;
+    form.Visible = true;
+    form.create();
+    InvalidateRect(form.handle(), nullptr, TRUE);
+    UpdateWindow(form.handle());  // returns once the report is dismissed
+    reader.join();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(text, "paint failed");
+    EXPECT_TRUE(IsWindow(form.handle()));  // the program goes on
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The full-screen window on a real screen: picture size and centring by the stored
+// mode, the idle state, the step and paint rhythm of a tick, and the input rules.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+#include "WindowTestSupport.h"
+#include "render/PresetParams.h"
+#include "settings/SettingsFile.h"
+#include "shell/Fullscr.h"
+#include "ui/Application.h"
+
+namespace {
+
+struct StoredSettings {
+    int32_t modeIndex = 3;
+    int32_t interlaced = 0;
+    int32_t randomPreset = 0;
+    int32_t presetIndex = -1;
+    int32_t presetCount = 19;
+};
+
+void writeSettings(const std::string& dir, const StoredSettings& stored) {
+    SpView view(320, 240, 1);
+    Pyrolux engine(&view, 1);
+    engine.randomPreset = stored.randomPreset;
+    engine.presetCount = stored.presetCount;
+    SettingsRecord record{};
+    ASSERT_TRUE(writeSettingsFile(*settingsFilePath(dir.c_str()), record, stored.modeIndex, stored.interlaced,
+                                  stored.presetIndex, engine));
+}
+
+// Records the step count at every paint instead of drawing.
+class CountingFullScreen : public TfullScreen {
+public:
+    std::vector<int32_t> paintedAt;
+    bool closeOnPaint = false;
+    void FormPaint() override {
+        paintedAt.push_back(stepCount);
+        if (closeOnPaint) closeSaver();
+    }
+};
+
+class FullScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetApplication(); }
+    void TearDown() override { resetApplication(); }
+
+    template <class Window = TfullScreen>
+    std::unique_ptr<Window> makeSaver(bool visible = true) {
+        auto saver = std::make_unique<Window>();
+        strcpy(saver->installDir, dir.path().c_str());
+        saver->Visible = visible;
+        saver->create();
+        return saver;
+    }
+    static void expectClosed(const TfullScreen& saver) {
+        EXPECT_EQ(saver.handle(), nullptr);
+        EXPECT_TRUE(ui::application.terminated());
+        EXPECT_EQ(saver.engine, nullptr);
+        EXPECT_EQ(saver.view, nullptr);
+        EXPECT_FALSE(saver.Timer1.enabled());
+        EXPECT_EQ(saver.offsetX, 0);
+        EXPECT_EQ(saver.offsetY, 0);
+    }
+
+    TemporaryDirectory dir;
+};
+
+struct SizeCase {
+    int32_t modeIndex;
+    int32_t width, height;
+    int32_t offsetX, offsetY;  // on a 1024 x 768 screen
+};
+
+class PictureSizeTest : public FullScreenTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(PictureSizeTest, StoredModeGivesTheCentredPicture) {
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024) << "the test display is 1024 x 768";
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    const SizeCase& c = GetParam();
+    StoredSettings stored;
+    stored.modeIndex = c.modeIndex;
+    writeSettings(dir.path(), stored);
+    auto saver = makeSaver();
+
+    EXPECT_EQ(saver->left(), 0);
+    EXPECT_EQ(saver->top(), 0);
+    EXPECT_EQ(saver->width(), 1024);
+    EXPECT_EQ(saver->height(), 768);
+    EXPECT_EQ(saver->pictureWidth, c.width);
+    EXPECT_EQ(saver->pictureHeight, c.height);
+    ASSERT_NE(saver->view, nullptr);
+    EXPECT_EQ(saver->view->workWidth, c.width / 2);
+    EXPECT_EQ(saver->view->workHeight, c.height / 2);
+    EXPECT_NE(saver->view->displayBuffer, nullptr);
+    EXPECT_EQ(saver->offsetX, c.offsetX);
+    EXPECT_EQ(saver->offsetY, c.offsetY);
+    EXPECT_TRUE(saver->Timer1.enabled());
+    EXPECT_EQ(saver->view->frameCount, 1);  // the one unpainted step of showing
+    EXPECT_EQ(saver->stepCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PictureSizeTest,
+                         ::testing::Values(SizeCase{0, 320, 240, 352, 264}, SizeCase{1, 400, 300, 312, 234},
+                                           SizeCase{2, 512, 384, 256, 192}, SizeCase{3, 640, 480, 192, 144},
+                                           SizeCase{4, 800, 600, 112, 84}, SizeCase{5, 1024, 768, 0, 0},
+                                           SizeCase{9, 640, 480, 192, 144}, SizeCase{-1, 640, 480, 192, 144}));
+
+TEST_F(FullScreenTest, PictureLargerThanTheWindowGetsNegativeOffsetsTruncatedTowardZero) {
+    StoredSettings stored;
+    stored.modeIndex = 5;
+    writeSettings(dir.path(), stored);
+    auto saver = makeSaver(false);
+    saver->setBounds(0, 0, 639, 479);
+    saver->startFromSettings();
+    EXPECT_EQ(saver->offsetX, -192);  // -385 / 2
+    EXPECT_EQ(saver->offsetY, -144);  // -289 / 2
+}
+
+TEST_F(FullScreenTest, StoredFlagsAndPresetReachViewAndEngine) {
+    StoredSettings stored;
+    stored.interlaced = 1;
+    stored.randomPreset = 0;
+    stored.presetIndex = 3;
+    stored.presetCount = 19;
+    writeSettings(dir.path(), stored);
+    auto saver = makeSaver();
+    ASSERT_NE(saver->engine, nullptr);
+    EXPECT_EQ(saver->view->interlaced, 1);
+    EXPECT_EQ(saver->engine->randomPreset, 0);
+    EXPECT_EQ(saver->engine->presetCount, 19);
+    EXPECT_EQ(formatPresetParams(saver->engine->currentParams()),
+              formatPresetParams(parsePresetText(builtinPresetTexts[3])));
+}
+
+TEST_F(FullScreenTest, RandomPresetsWithAnEmptyLibraryRunWithoutFault) {
+    StoredSettings stored;
+    stored.randomPreset = 1;
+    stored.presetCount = 0;
+    writeSettings(dir.path(), stored);
+    auto saver = makeSaver<CountingFullScreen>();
+    for (int tick = 0; tick < 10; ++tick) saver->Timer1Timer();
+    EXPECT_EQ(saver->stepCount, 770);
+}
+
+TEST_F(FullScreenTest, WithoutASettingsFileTheWindowIdlesAndStillEndsOnAKey) {
+    auto saver = makeSaver();
+    ASSERT_NE(saver->handle(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(saver->handle()));
+    EXPECT_EQ(saver->engine, nullptr);
+    EXPECT_EQ(saver->view, nullptr);
+    EXPECT_FALSE(saver->Timer1.enabled());
+    saver->Timer1Timer();
+    saver->FormPaint();
+    EXPECT_EQ(saver->stepCount, 0);
+    SendMessageA(saver->handle(), WM_KEYDOWN, VK_SPACE, 0);
+    expectClosed(*saver);
+}
+
+TEST_F(FullScreenTest, TicksRunSeventySevenStepsPaintingAfterEveryOddCount) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver<CountingFullScreen>();
+    saver->Timer1Timer();
+    std::vector<int32_t> first;
+    for (int32_t n = 1; n <= 75; n += 2) first.push_back(n);
+    EXPECT_EQ(saver->paintedAt, first);  // 38 paints
+
+    saver->paintedAt.clear();
+    saver->Timer1Timer();
+    std::vector<int32_t> second;
+    for (int32_t n = 77; n <= 153; n += 2) second.push_back(n);
+    EXPECT_EQ(saver->paintedAt, second);  // 39 paints
+    EXPECT_EQ(saver->stepCount, 154);
+    EXPECT_EQ(saver->view->frameCount, 1 + 154);
+}
+
+TEST_F(FullScreenTest, PaintRhythmKeepsAlternatingThroughTheWrapOfTheCount) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver<CountingFullScreen>();
+    saver->stepCount = INT32_MAX - 2;
+    saver->Timer1Timer();
+    ASSERT_GE(saver->paintedAt.size(), 3u);
+    EXPECT_EQ(saver->paintedAt[0], INT32_MAX - 2);
+    EXPECT_EQ(saver->paintedAt[1], INT32_MAX);
+    EXPECT_EQ(saver->paintedAt[2], INT32_MIN + 1);
+    EXPECT_EQ(saver->paintedAt.size(), 39u);
+}
+
+TEST_F(FullScreenTest, ClosingDuringATickStopsItsSteps) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver<CountingFullScreen>();
+    saver->closeOnPaint = true;
+    saver->Timer1Timer();
+    EXPECT_EQ(saver->paintedAt.size(), 1u);
+    EXPECT_EQ(saver->stepCount, 2);  // the second step painted and closed; no third
+    expectClosed(*saver);
+}
+
+TEST_F(FullScreenTest, TheTimerDrivesTheStepsFromTheMessageLoop) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver<CountingFullScreen>();
+    pumpMessages(200);
+    EXPECT_GT(saver->stepCount, 0);
+    EXPECT_EQ(saver->stepCount % 77, 0);
+}
+
+TEST_F(FullScreenTest, KeysAndButtonsEndTheSaverAtOnce) {
+    writeSettings(dir.path(), StoredSettings());
+    for (UINT message : {WM_KEYDOWN, WM_SYSKEYDOWN, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN}) {
+        resetApplication();
+        auto saver = makeSaver();
+        SendMessageA(saver->handle(), message, message == WM_KEYDOWN || message == WM_SYSKEYDOWN ? 'Q' : 0,
+                     MAKELPARAM(10, 10));
+        SCOPED_TRACE(message);
+        expectClosed(*saver);
+    }
+}
+
+struct MouseCase {
+    std::vector<POINT> laterMoves;  // after the first move, to (500, 300)
+    bool ends;
+};
+
+class MouseRuleTest : public FullScreenTest, public ::testing::WithParamInterface<MouseCase> {};
+
+TEST_P(MouseRuleTest, OnlyAMoveOfFivePixelsFromTheFirstPositionEnds) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver();
+    HWND window = saver->handle();
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(500, 300));
+    EXPECT_NE(saver->handle(), nullptr);
+    EXPECT_EQ(saver->lastMouseX, 500);
+    EXPECT_EQ(saver->lastMouseY, 300);
+    for (POINT move : GetParam().laterMoves)
+        if (saver->handle()) SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(move.x, move.y));
+    if (GetParam().ends) {
+        expectClosed(*saver);
+    } else {
+        EXPECT_NE(saver->handle(), nullptr);
+        EXPECT_FALSE(ui::application.terminated());
+        EXPECT_EQ(saver->lastMouseX, 500);  // small moves never shift the reference
+        EXPECT_EQ(saver->lastMouseY, 300);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MouseRuleTest,
+    ::testing::Values(MouseCase{{{504, 296}}, false}, MouseCase{{{496, 304}}, false},
+                      MouseCase{{{504, 296}, {496, 304}, {504, 304}, {500, 300}}, false},
+                      MouseCase{{{505, 300}}, true}, MouseCase{{{500, 295}}, true},
+                      MouseCase{{{495, 300}}, true}, MouseCase{{{500, 305}}, true},
+                      // 507 is only 4 from the move before, but 7 from the first one
+                      MouseCase{{{503, 300}, {507, 300}}, true}));
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "Application.h"
+
+namespace ui {
+
+Application application;
+
+namespace {
+
+// The form library's default title: the program's file name without its extension.
+std::string programName() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name(path);
+    size_t slash = name.find_last_of("\\/");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+}  // namespace
+
+Application::Application() : title_(programName()) {}
+
+// Forms are destroyed newest first, so a form never outlives one made after it.
+Application::~Application() {
+    while (!forms_.empty()) forms_.pop_back();
+}
+
+void Application::initialize() {
+    terminated_ = false;
+}
+
+void Application::processMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            terminated_ = true;
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool Application::handleMessage() {
+    MSG message;
+    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+        terminated_ = true;
+        return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+    return true;
+}
+
+void Application::run() {
+    if (!mainForm_) return;
+    if (mainForm_->handle() && !IsWindowVisible(mainForm_->handle())) mainForm_->show();
+    while (!terminated_ && handleMessage()) {
+    }
+}
+
+void Application::terminate() {
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+void Application::showException(const std::exception& error) {
+    MessageBoxA(nullptr, error.what(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace ui

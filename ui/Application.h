@@ -1,0 +1,72 @@
+// The application object: owns the forms made through it, knows the main window,
+// runs the message loop and shows the exception report. One per process.
+#pragma once
+#include <windows.h>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Form.h"
+
+namespace ui {
+
+class Application {
+public:
+    Application();
+    ~Application();
+
+    // Clears a terminate left by an earlier run.
+    void initialize();
+    // Handles the messages waiting in the queue, then returns.
+    void processMessages();
+
+    // Makes a form of class T owned by the application and stores it in reference
+    // before its window exists, so handlers that run during creation can reach it.
+    // The first form so made becomes the main window.
+    template <class T>
+    void createForm(T*& reference) {
+        T* form = new T();
+        forms_.emplace_back(form);
+        reference = form;
+        if (!mainForm_) mainForm_ = form;
+        form->create();
+    }
+    Form* mainForm() const { return mainForm_; }
+
+    void setTitle(const std::string& title) { title_ = title; }
+    const std::string& title() const { return title_; }
+
+    // Shows the main window and handles messages until terminate(); returns at once
+    // when there is no main window.
+    void run();
+    void terminate();
+    bool terminated() const { return terminated_; }
+
+    // The exception report: a message box with the exception's message, captioned
+    // with the title.
+    void showException(const std::exception& error);
+
+    // Runs an event handler, reporting an exception instead of letting it pass.
+    template <class Handler>
+    void guarded(Handler&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            showException(error);
+        }
+    }
+
+    // Takes one message from the queue, waiting for it, and dispatches it. Returns
+    // false when the queue asked the application to quit.
+    bool handleMessage();
+
+private:
+    std::vector<std::unique_ptr<Form, FormDeleter>> forms_;
+    Form* mainForm_ = nullptr;
+    std::string title_;
+    bool terminated_ = false;
+};
+
+extern Application application;
+
+}  // namespace ui

@@ -1,0 +1,207 @@
+#include "Form.h"
+#include <windowsx.h>
+#include <stdexcept>
+#include "Application.h"
+
+namespace ui {
+
+namespace {
+
+const char formClassName[] = "PyrolumeForm";
+
+void registerFormClass(WNDPROC procedure) {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = formClassName;
+    // No class brush: each form erases with its own Color.
+    registered = RegisterClassExA(&windowClass) != 0;
+}
+
+}  // namespace
+
+Form::Form() : Color(GetSysColor(COLOR_BTNFACE)) {}
+
+Form::~Form() {
+    if (window_) {
+        // The derived part of this object is already gone: route nothing more to it.
+        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (background_) DeleteObject(background_);
+}
+
+void destroyForm(Form* form) {
+    if (!form) return;
+    application.guarded([form] { form->FormDestroy(); });
+    delete form;
+}
+
+LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                       LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        // Bind before the creation messages that follow (WM_SIZE among them).
+        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        form->window_ = window;
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!form) return DefWindowProcA(window, message, wParam, lParam);
+    return form->handleMessage(message, wParam, lParam);
+}
+
+bool Form::makeWindow() {
+    if (window_ || windowLost_) return window_ != nullptr;
+    registerFormClass(&Form::windowProcedure);
+    if (!background_) background_ = CreateSolidBrush(Color);
+
+    DWORD style = WS_CLIPCHILDREN;
+    DWORD exStyle = 0;
+    if (parented_) {
+        style |= WS_CHILD | WS_CLIPSIBLINGS;
+    } else {
+        style |= WS_POPUP;
+        if (FormStyle == fsStayOnTop) exStyle |= WS_EX_TOPMOST;
+    }
+    if (BorderStyle == bsToolWindow) {
+        style |= WS_CAPTION | WS_SYSMENU;
+        exStyle |= WS_EX_TOOLWINDOW;
+    }
+    CreateWindowExA(exStyle, formClassName, Caption.c_str(), style, left_, top_, width_, height_,
+                    parentWindow_, nullptr, GetModuleHandleA(nullptr), this);
+    return window_ != nullptr;
+}
+
+bool Form::windowAlive() {
+    if (window_ && !IsWindow(window_)) {
+        // Destroyed without telling us, as when the parent's process ended.
+        window_ = nullptr;
+        windowLost_ = true;
+    }
+    return window_ != nullptr;
+}
+
+void Form::create() {
+    if (!makeWindow()) throw std::runtime_error("Error creating window.");
+    FormCreate();
+    if (Visible) show();
+}
+
+void Form::createParented(HWND parentWindow) {
+    parentWindow_ = parentWindow;
+    parented_ = true;
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (window_) SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::readBounds() {
+    RECT bounds;
+    if (!GetWindowRect(window_, &bounds)) return;
+    MapWindowPoints(HWND_DESKTOP, GetParent(window_), reinterpret_cast<POINT*>(&bounds), 2);
+    left_ = bounds.left;
+    top_ = bounds.top;
+    width_ = bounds.right - bounds.left;
+    height_ = bounds.bottom - bounds.top;
+}
+
+void Form::show() {
+    if (!makeWindow()) return;
+    Visible = true;
+    FormShow();
+    if (!windowAlive()) return;
+    ShowWindow(window_, SW_SHOW);
+    if (!parented_) SetForegroundWindow(window_);
+}
+
+int Form::showModal() {
+    if (!makeWindow()) return mrNone;
+    ModalResult = mrNone;
+    modal_ = true;
+    show();
+    while (ModalResult == mrNone && !application.terminated() && windowAlive()) {
+        if (!application.handleMessage()) break;
+    }
+    modal_ = false;
+    if (windowAlive()) ShowWindow(window_, SW_HIDE);
+    return ModalResult;
+}
+
+LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = window_;
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+        return 1;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        application.guarded([this] { FormPaint(); });
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_MOVE:
+        readBounds();
+        return 0;
+    case WM_SIZE:
+        readBounds();
+        application.guarded([this] { FormResize(); });
+        return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        application.guarded([this, wParam] { FormKeyDown(static_cast<WORD>(wParam)); });
+        // System keys go on to the system (Alt+F4 closes), once the form has seen them.
+        if (message == WM_SYSKEYDOWN && window_) return DefWindowProcA(window, message, wParam, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        TMouseButton button = message == WM_LBUTTONDOWN ? mbLeft
+                              : message == WM_RBUTTONDOWN ? mbRight
+                                                          : mbMiddle;
+        int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+        application.guarded([this, button, x, y] { FormMouseDown(button, x, y); });
+        return 0;
+    }
+    case WM_MOUSEMOVE: {
+        int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+        application.guarded([this, x, y] { FormMouseMove(x, y); });
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (Cursor == crNone && reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
+            SetCursor(nullptr);
+            return TRUE;
+        }
+        break;
+    case WM_CLOSE:
+        application.guarded([this] { FormClose(); });
+        if (modal_)
+            ModalResult = mrCancel;
+        else if (application.mainForm() == this)
+            application.terminate();
+        else if (window_)
+            ShowWindow(window_, SW_HIDE);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        windowLost_ = true;
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace ui

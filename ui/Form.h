@@ -1,0 +1,102 @@
+// A form: one window whose messages reach named, overridable event handlers.
+// A window class sets its design properties in its constructor (as a form resource
+// would), then the window is made by create() or createParented(). Handlers run on the
+// user-interface thread; an exception leaving one is shown by the application's
+// exception report and goes no further.
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace ui {
+
+enum TBorderStyle { bsNone, bsToolWindow };
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TCursor { crDefault = 0, crNone = -1 };
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Modal results; 0 keeps a modal loop running.
+enum { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+constexpr COLORREF clBlack = RGB(0, 0, 0);
+
+class Form {
+public:
+    Form();
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Design properties, read when the window is made.
+    TBorderStyle BorderStyle = bsNone;
+    std::string Caption;
+    COLORREF Color;          // the background painted before FormPaint
+    int Cursor = crDefault;  // crNone: no pointer over the client area
+    TFormStyle FormStyle = fsNormal;
+    bool Visible = false;    // shown at the end of create()
+
+    // Makes the top-level window, raises FormCreate, then shows it if Visible.
+    // Throws std::runtime_error when the system refuses the window.
+    void create();
+    // Makes the form a child of a window of any process. The window itself is made
+    // when the form is first shown, at the bounds set by then.
+    void createParented(HWND parentWindow);
+
+    // The window, or nullptr before it is made and once it has been destroyed (by us,
+    // by its parent or by its process). A destroyed window is never made again.
+    HWND handle() const { return window_; }
+
+    // Outer bounds; for a child window relative to its parent's client area.
+    void setBounds(int left, int top, int width, int height);
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Raises FormShow, then shows the window.
+    void show();
+    // Shows the form and runs a message loop until ModalResult is set, the application
+    // is terminated or the window is gone. Returns ModalResult (mrNone when the
+    // window couldn't be made or was lost).
+    int showModal();
+    int ModalResult = mrNone;
+
+    // Event handlers; the defaults do nothing.
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormPaint() {}
+    virtual void FormResize() {}
+    virtual void FormKeyDown(WORD /*key*/) {}
+    virtual void FormMouseDown(TMouseButton /*button*/, int /*x*/, int /*y*/) {}
+    virtual void FormMouseMove(int /*x*/, int /*y*/) {}
+    // The user or the system asked the window to close. Afterwards a modal form ends
+    // its loop with mrCancel, and the main form terminates the application.
+    virtual void FormClose() {}
+    // The form object is being destroyed (see destroyForm).
+    virtual void FormDestroy() {}
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool makeWindow();
+    bool windowAlive();
+    void readBounds();
+
+    HWND window_ = nullptr;
+    HWND parentWindow_ = nullptr;
+    bool parented_ = false;
+    bool windowLost_ = false;
+    bool modal_ = false;
+    HBRUSH background_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
+};
+
+// Destroys a form object the way the form library does: FormDestroy first, while the
+// object is still whole, then its window and the object.
+void destroyForm(Form* form);
+
+struct FormDeleter {
+    void operator()(Form* form) const { destroyForm(form); }
+};
+
+}  // namespace ui

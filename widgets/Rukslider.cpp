@@ -1,0 +1,177 @@
+// The slider's values and mouse handling; its pictures are built in RuksliderPaint.cpp.
+#include "widgets/Rukslider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int32_t minimumDragWidth = 7;
+
+// Truncation toward zero that stays defined for any input: the float properties can be
+// written with any value, and converting an out-of-range double to int is undefined.
+int32_t truncToInt32(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    constexpr double lowest = std::numeric_limits<int32_t>::min();
+    constexpr double highest = std::numeric_limits<int32_t>::max();
+    return int32_t(std::clamp(v, lowest, highest));
+}
+
+}  // namespace
+
+void rukSlider::resize(int width, int height)
+{
+    controlWidth = std::max(width, 0);
+    controlHeight = std::max(height, 0);
+}
+
+std::optional<float> rukSlider::scaleFraction(int32_t value) const
+{
+    if (span() == 0)
+        return std::nullopt;
+    return float(std::clamp(double(value) / double(span()), 0.0, 1.0));
+}
+
+int32_t rukSlider::pixelsAt(float fraction) const
+{
+    return truncToInt32(double(cachedWidth) * fraction);
+}
+
+float rukSlider::widthFraction(int32_t pixels) const
+{
+    // A control of width 0 has no fractions; 0 keeps the derived values defined.
+    if (cachedWidth == 0)
+        return 0;
+    return float(double(pixels) / cachedWidth);
+}
+
+void rukSlider::SetintPos(int32_t a)
+{
+    if (const std::optional<float> fraction = scaleFraction(a)) {
+        fracPos = *fraction;
+        thumbPos = pixelsAt(fracPos);
+    }
+    posOffset = int32_t(std::min<int64_t>(a, int64_t(maxValue) - intWidth));
+    Paint();
+}
+
+void rukSlider::SetintWidth(int32_t a)
+{
+    if (const std::optional<float> fraction = scaleFraction(a)) {
+        fracWidth = *fraction;
+        thumbWidth = pixelsAt(fracWidth);
+    }
+    intWidth = a;
+    createImages(1);
+    Paint();
+}
+
+void rukSlider::SetFPos(float v)
+{
+    fracPos = v;
+    thumbPos = pixelsAt(v);
+}
+
+void rukSlider::updateFractions()
+{
+    fracPos = widthFraction(thumbPos);
+    fracWidth = widthFraction(thumbWidth);
+}
+
+void rukSlider::deriveValues()
+{
+    updateFractions();
+    posOffset = truncToInt32(double(span()) * fracPos);
+    intWidth = truncToInt32(double(span()) * fracWidth);
+}
+
+int32_t rukSlider::dragModeAt(int X) const
+{
+    // 64-bit, because writes can put the thumb anywhere in the int range.
+    const int64_t p = thumbPos, w = thumbWidth, e = edgeWidth, x = X;
+    if (p + e <= x && x <= p + w - e)
+        return dragMove;
+    if (resizable && p <= x && x < p + e)
+        return dragLeftEdge;
+    // The right zone reaches one column past the thumb's last pixel.
+    if (resizable && p + w - e < x && x <= p + w)
+        return dragRightEdge;
+    return dragNone;
+}
+
+rukSlider::Cursor rukSlider::cursorAt(int X) const
+{
+    switch (dragModeAt(X)) {
+    case dragMove:
+        return crHandPoint;
+    case dragLeftEdge:
+    case dragRightEdge:
+        return crSizeWE;
+    default:
+        return crDefault;
+    }
+}
+
+void rukSlider::MouseDown(MouseButton, int X, int)
+{
+    const int32_t mode = dragModeAt(X);
+    if (mode != dragNone)
+        dragMode = mode;
+    lastX = X;
+}
+
+void rukSlider::MouseMove(int X, int)
+{
+    if (dragMode == dragNone) {
+        if (showCursor)
+            showCursor(cursorAt(X));
+        deriveValues();
+        return;
+    }
+    dragStep(X);
+}
+
+void rukSlider::MouseUp(MouseButton, int, int)
+{
+    dragMode = dragNone;
+}
+
+void rukSlider::dragStep(int X)
+{
+    // Movement is relative: only the pointer's change since the last step counts, and
+    // lastX follows the pointer even where the clamps hold the thumb back.
+    const int64_t d = int64_t(X) - lastX;
+    const int64_t W = cachedWidth;
+    const bool resizing = dragMode != dragMove;
+    int64_t pos = thumbPos;
+    int64_t width = thumbWidth;
+    if (dragMode == dragMove) {
+        pos += d;
+    } else if (dragMode == dragLeftEdge) {
+        width -= d;
+        pos += d;
+    } else {
+        width += d;
+    }
+    if (resizing) {
+        width = std::min(width, W - 2);
+        if (width < minimumDragWidth)
+            width = minimumDragWidth;
+    }
+    // Never below column 1, so the track's left border stays visible.
+    pos = std::min(pos, W - width);
+    if (pos < 1)
+        pos = 1;
+    thumbWidth = int32_t(width);
+    thumbPos = int32_t(pos);
+    if (resizing)
+        createImages(1);
+    lastX = X;
+    Paint();
+    deriveValues();
+    if (itemsChanged)
+        itemsChanged(*this);
+}

@@ -1,0 +1,48 @@
+// The range slider as a Windows control: a child window that owns a rukSlider, feeds it
+// the mouse and its client size, shows its pictures and sets the pointer shapes it asks
+// for.
+//
+// Promises:
+// - Presses of the left, right or middle button, moves and releases reach the slider in
+//   client pixels. While a button is held the pointer is captured, so a drag keeps
+//   receiving moves and the release outside the window, with X below 0 or beyond the width.
+// - The window never lets the system choose its pointer: it answers WM_SETCURSOR with 1,
+//   and the shape changes only when the slider sets it on a move without a drag.
+// - Every draw of the slider (paint requests, property writes, drag steps) puts its frame
+//   at the client origin at once, in one device call.
+// - A size change of the window reaches the slider at once; the next draw rebuilds the
+//   pictures at the new size.
+// - An exception from an OnItemsChanged handler is shown by the application's exception
+//   report and goes no further.
+// - The window may be destroyed with its parent before this object; the slider then
+//   draws nowhere.
+#pragma once
+#include <windows.h>
+#include "widgets/Rukslider.h"
+
+class RuksliderWindow {
+public:
+    // Makes the visible child window at left, top (in the parent's client area) with the
+    // given outer size, which is also its client size. Throws std::runtime_error when the
+    // system refuses the window.
+    RuksliderWindow(HWND parent, int left, int top, int width, int height);
+    ~RuksliderWindow();
+    RuksliderWindow(const RuksliderWindow&) = delete;
+    RuksliderWindow& operator=(const RuksliderWindow&) = delete;
+
+    rukSlider& slider() { return slider_; }
+    const rukSlider& slider() const { return slider_; }
+    // nullptr once the window has been destroyed.
+    HWND handle() const { return window_; }
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void buttonDown(rukSlider::MouseButton button, LPARAM lParam);
+    void buttonUp(rukSlider::MouseButton button, WPARAM wParam, LPARAM lParam);
+    void present(const PixelImage& frame);
+
+    rukSlider slider_;
+    HWND window_ = nullptr;
+};
