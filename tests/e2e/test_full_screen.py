@@ -5,8 +5,9 @@ import unittest
 from harness import (SCREEN_H, SCREEN_W, WineTestCase, bounding_box_of_non_black,
                      screenshot, xdotool)
 
-# A fast, wide preset, so the trails reach the picture's edges within seconds.
-FAST = "10.247.10.247.2.247.21.3.9.3.40.200.1.180.180."
+# Still, bright particles on rings of every radius up to beyond the corners, all out of
+# the core at once and never fading: the picture fills right up to its edges.
+FILL = "200.50.200.50.200.50.0.700.0.0.100000.100000.0.180.180."
 SIZES = {0: (320, 240), 2: (512, 384), 4: (800, 600)}
 
 
@@ -14,7 +15,7 @@ class Picture(WineTestCase):
     def test_picture_has_the_chosen_size_centred_and_black_around_it(self):
         for mode, (w, h) in SIZES.items():
             with self.subTest(mode=mode):
-                self.write_settings(mode_index=mode, current=FAST)
+                self.write_settings(mode_index=mode, current=FILL)
                 proc = self.scr("/s")
                 time.sleep(4)
                 shot = screenshot()
@@ -27,9 +28,9 @@ class Picture(WineTestCase):
                 self.assertGreaterEqual(box[1], top)
                 self.assertLess(box[2], left + w)
                 self.assertLess(box[3], top + h)
-                # The trails nearly fill the picture.
-                self.assertGreater(box[2] - box[0], w * 3 // 4)
-                self.assertGreater(box[3] - box[1], h * 3 // 4)
+                # The particles reach the picture's edges.
+                self.assertGreater(box[2] - box[0], w * 9 // 10)
+                self.assertGreater(box[3] - box[1], h * 9 // 10)
 
     def test_without_settings_file_the_screen_stays_black_and_a_key_ends_it(self):
         proc = self.scr("/s")

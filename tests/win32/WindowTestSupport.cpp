@@ -5,14 +5,17 @@
 void pumpMessages(DWORD milliseconds) {
     DWORD end = GetTickCount() + milliseconds;
     for (;;) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
+        // Checked after every message: a timer slower than its interval never lets the
+        // queue run empty.
         DWORD now = GetTickCount();
         if (static_cast<int32_t>(end - now) <= 0) return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+        }
     }
 }
 

@@ -1,0 +1,57 @@
+// pyrolume-default-settings DIR: writes DIR's settings file as the configuration dialog
+// would when a user opens it there for the first time and closes it at once: 640x480,
+// not interlaced, random presets on, the library read from DIR's preset files, the first
+// of them selected and in force. Lets a fresh installation show bursts in the
+// full-screen saver before anyone has opened the dialog. An existing file is kept.
+#include <cstdio>
+#include <memory>
+
+#include "render/Pyrolux.h"
+#include "render/SpView.h"
+#include "settings/FilePaths.h"
+#include "settings/PresetFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsRecord.h"
+
+namespace {
+
+constexpr int32_t defaultModeIndex = 3;   // "640x480"
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pyrolume-default-settings INSTALLDIR\n");
+        return 2;
+    }
+    const char* installDir = argv[1];
+    const std::optional<std::string> path = settingsFilePath(installDir);
+    if (!path) {
+        std::fprintf(stderr, "pyrolume-default-settings: the directory name is too long\n");
+        return 1;
+    }
+    if (std::FILE* existing = std::fopen(path->c_str(), "rb")) {
+        std::fclose(existing);
+        return 0;
+    }
+
+    SpView view(300, 300, 1);
+    const auto engine = std::make_unique<Pyrolux>(&view, 1);
+    engine->presetCount = 0;
+    std::string listName;
+    for (const std::string& file : listPresetFiles(installDir))
+        readPresetFile(installDir, file, *engine, listName);
+    int32_t presetIndex = -1;
+    if (engine->presetCount > 0) {
+        presetIndex = 0;
+        engine->applyPreset(engine->presetLibrary);
+    }
+
+    if (!writeSettingsFile(*path, processSettingsRecord(), defaultModeIndex, 0, presetIndex,
+                           *engine)) {
+        std::fprintf(stderr, "pyrolume-default-settings: cannot write %s\n", path->c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#include "CheckBox.h"
+
+namespace ui {
+
+CheckBox::CheckBox(HWND parent, const Bounds& bounds, const std::string& caption,
+                   const Font& font, COLORREF color)
+    : Control(parent, "BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP, bounds, font, color) {}
+
+bool CheckBox::checked() const {
+    return handle() && SendMessageA(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void CheckBox::setChecked(bool checked) {
+    if (!handle() || checked == this->checked()) return;
+    SendMessageA(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    raise(OnClick);
+}
+
+void CheckBox::command(WORD code) {
+    // The box has already toggled itself when it reports the click.
+    if (code == BN_CLICKED) raise(OnClick);
+}
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+#include "ComboBox.h"
+#include <algorithm>
+#include <vector>
+
+namespace ui {
+
+ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color,
+                   int dropDownRows)
+    : Control(parent, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, bounds, font,
+              color),
+      dropDownRows_(dropDownRows),
+      closedHeight_(bounds.height) {
+    // The closed height follows the selection field's height: make it the designed one.
+    RECT closed;
+    GetWindowRect(handle(), &closed);
+    const LRESULT fieldHeight = SendMessageA(handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const int wanted = static_cast<int>(fieldHeight) + closedHeight_ - (closed.bottom - closed.top);
+    if (fieldHeight > 0 && wanted > 0)
+        SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+
+    COMBOBOXINFO parts = {};
+    parts.cbSize = sizeof parts;
+    if (GetComboBoxInfo(handle(), &parts) && parts.hwndList) adoptWindow(parts.hwndList);
+    fitDroppedHeight();
+}
+
+int ComboBox::count() const {
+    if (!handle()) return 0;
+    return static_cast<int>(SendMessageA(handle(), CB_GETCOUNT, 0, 0));
+}
+
+void ComboBox::addItem(const std::string& text) {
+    if (!handle()) return;
+    SendMessageA(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    fitDroppedHeight();
+}
+
+std::string ComboBox::item(int index) const {
+    if (!handle() || index < 0 || index >= count()) return {};
+    const LRESULT length = SendMessageA(handle(), CB_GETLBTEXTLEN, index, 0);
+    std::vector<char> text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1);
+    SendMessageA(handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return text.data();
+}
+
+int ComboBox::itemIndex() const {
+    if (!handle()) return -1;
+    const LRESULT index = SendMessageA(handle(), CB_GETCURSEL, 0, 0);
+    return index == CB_ERR ? -1 : static_cast<int>(index);
+}
+
+void ComboBox::setItemIndex(int index) {
+    if (!handle()) return;
+    if (index < 0 || index >= count()) index = -1;
+    SendMessageA(handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void ComboBox::command(WORD code) {
+    if (code == CBN_SELCHANGE) raise(OnChange);
+}
+
+// A drop-down list's window height is its closed height plus the dropped list's.
+void ComboBox::fitDroppedHeight() {
+    const int rows = std::clamp(count(), 1, dropDownRows_);
+    const LRESULT rowHeight = SendMessageA(handle(), CB_GETITEMHEIGHT, 0, 0);
+    if (rowHeight <= 0) return;
+    RECT bounds;
+    GetWindowRect(handle(), &bounds);
+    SetWindowPos(handle(), nullptr, 0, 0, bounds.right - bounds.left,
+                 closedHeight_ + rows * static_cast<int>(rowHeight) + 2,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace ui

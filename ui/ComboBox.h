@@ -1,0 +1,35 @@
+// A pick-only drop-down list on a background colour of its own. OnChange runs when the
+// user picks an entry; setting the selection from code never runs it. Dropped down, the
+// list is as many rows high as it has entries, at most dropDownRows.
+#pragma once
+#include <functional>
+#include "Control.h"
+
+namespace ui {
+
+class ComboBox : public Control {
+public:
+    // bounds.height is the height of the closed list.
+    ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color,
+             int dropDownRows = 8);
+
+    int count() const;
+    void addItem(const std::string& text);
+    std::string item(int index) const;
+
+    // -1: no entry selected.
+    int itemIndex() const;
+    // An index that names no entry (-1 among them) clears the selection.
+    void setItemIndex(int index);
+
+    std::function<void()> OnChange;
+
+private:
+    void command(WORD code) override;
+    void fitDroppedHeight();
+
+    int dropDownRows_;
+    int closedHeight_;
+};
+
+}  // namespace ui

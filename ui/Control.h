@@ -1,0 +1,79 @@
+// What the form layer's child controls share. A control is one child window of a form
+// or of a group box, made together with the control object at its place in the
+// parent's client area, drawn with a font and a background colour. Whatever kind of
+// window the parent is, the notifications and colour requests it receives about a
+// control's window reach that control, and an exception from a control's event
+// handler is shown by the application's exception report and goes no further.
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+#include <functional>
+#include <string>
+#include "Font.h"
+
+namespace ui {
+
+struct Bounds {
+    int left, top, width, height;
+};
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // nullptr once the window has been destroyed, as with its parent.
+    HWND handle() const { return window_; }
+
+    bool visible() const;
+    void setVisible(bool visible);
+
+    COLORREF color() const { return color_; }
+    void setColor(COLORREF color);
+    const Font& font() const { return font_; }
+    void setFont(const Font& font);
+
+protected:
+    // Makes the window. Throws std::runtime_error when the system refuses it.
+    Control(HWND parent, const char* windowClass, const std::string& text, DWORD style,
+            const Bounds& bounds, const Font& font, COLORREF color, DWORD exStyle = 0);
+
+    // The window class of controls that draw themselves: no drawing of its own, the
+    // arrow pointer.
+    static const char* paintedClass();
+
+    // A WM_COMMAND notification about this control's window.
+    virtual void command(WORD /*code*/) {}
+    // A colour request about this control's window: the text and background colours go
+    // into dc, the brush that fills the background is returned.
+    virtual HBRUSH colours(HDC dc);
+    // A message to the window itself, seen before the window's own procedure. Returns
+    // true, with the result, when the control has handled it.
+    virtual bool windowMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
+                               LRESULT& /*result*/) {
+        return false;
+    }
+
+    // Makes the parent's requests about another window (such as a list that a control
+    // drops down) reach this control too.
+    void adoptWindow(HWND other);
+    // Runs an event handler, if one is set, under the application's exception report.
+    static void raise(const std::function<void()>& handler);
+    HBRUSH backgroundBrush() const { return brush_; }
+
+private:
+    static Control* fromWindow(HWND window);
+    static LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    void detach(HWND window);
+
+    HWND window_ = nullptr;
+    Font font_;
+    COLORREF color_;
+    HBRUSH brush_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+// A font as the form layer's controls describe it: face, character height in pixels,
+// weight and text colour. The system font object of each distinct face, height and
+// weight is made once and kept for the life of the process, so controls can share it
+// without owning it.
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace ui {
+
+constexpr COLORREF clWindowText = RGB(0, 0, 0);
+constexpr COLORREF clTeal = RGB(0, 128, 128);
+constexpr COLORREF clMaroon = RGB(128, 0, 0);
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    int height = 13;  // character height, internal leading excluded
+    bool bold = false;
+    COLORREF color = clWindowText;
+};
+
+// Never null: a face the system doesn't have is replaced by its nearest match.
+HFONT fontHandle(const Font& font);
+
+}  // namespace ui
