@@ -1,8 +1,9 @@
 // A form: one window whose messages reach named, overridable event handlers.
 // A window class sets its design properties in its constructor (as a form resource
 // would), then the window is made by create() or createParented(). Handlers run on the
-// user-interface thread; an exception leaving one is shown by the application's
-// exception report and goes no further.
+// user-interface thread. An exception leaving a handler that a message raised is shown
+// by the application's exception report and goes no further; FormCreate and FormShow,
+// raised by create() and show(), pass theirs on to the caller.
 #pragma once
 #include <windows.h>
 #include <string>

@@ -66,7 +66,9 @@ public:
     int width() const { return controlWidth; }
     int height() const { return controlHeight; }
 
-    int32_t GetintPos() const { return minValue + posOffset; }
+    // The sum wraps around in 32 bits: the writers take any minValue and position, and
+    // their sum must not overflow.
+    int32_t GetintPos() const { return int32_t(uint32_t(minValue) + uint32_t(posOffset)); }
     int32_t GetintWidth() const { return intWidth; }
     // Place the thumb by value and draw. They read back exactly what was written (IntPos
     // capped at maxValue - IntWidth) until the next mouse move derives them again. On an

@@ -61,6 +61,16 @@ def stop(proc):
         proc.wait(timeout=10)
 
 
+def wait_for(condition, timeout, interval=0.05):
+    """The first true value condition() returns within timeout seconds, else None."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() > end:
+            return value or None
+        time.sleep(interval)
+
+
 def xdotool(*args):
     run_quiet(["xdotool", *[str(a) for a in args]])
 
@@ -131,3 +141,31 @@ class WineTestCase(unittest.TestCase):
 
     def assertEndsWithin(self, proc, seconds, code=0):
         self.assertEqual(wait_exit(proc, seconds), code)
+
+
+def find_window(caption, timeout):
+    """The X window of the visible top-level window with exactly this caption, waiting
+    up to timeout seconds; None when it doesn't show."""
+    pattern = "^" + "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in caption) + "$"
+
+    def search():
+        found = run_quiet(["xdotool", "search", "--onlyvisible", "--name", pattern]).stdout.split()
+        return found[0].decode() if found else None
+    return wait_for(search, timeout, 0.2)
+
+
+def window_geometry(window):
+    """(x, y, width, height) of an X window on the screen."""
+    out = run_quiet(["xdotool", "getwindowgeometry", "--shell", window]).stdout.decode()
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def close_window(caption):
+    """Asks the window with this caption to close, as its title bar's button does."""
+    run_quiet(["wine", os.path.join(HELPERS, "close-window.exe"), caption])
+
+
+def save_screenshot(path):
+    subprocess.run(["import", "-window", "root", path], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30, check=True)

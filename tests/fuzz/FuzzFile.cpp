@@ -22,6 +22,10 @@ FuzzFile::~FuzzFile()
 
 void FuzzFile::write(const std::string& bytes) const
 {
+    // A fresh file rather than a truncated one: file systems such as ext4 flush a file
+    // that is truncated and rewritten when it is closed, which would slow every input
+    // down to the disk's pace.
+    std::remove(path_.c_str());
     FILE* file = std::fopen(path_.c_str(), "wb");
     fuzzCheck(file != nullptr, "the input file opens for writing");
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -191,6 +191,18 @@ TEST_F(DrawnSlider, AnEmptyScaleKeepsTheThumbAndNeverDividesByZero)
     EXPECT_EQ(slider.GetintWidth(), 0);
 }
 
+TEST_F(DrawnSlider, IntPosAtTheEndsOfTheIntRangeWrapsAround)
+{
+    struct Case {
+        int32_t minValue, written, intPos;
+    };
+    for (const Case& c : {Case{INT32_MAX, 1, INT32_MIN}, Case{INT32_MIN, -1, INT32_MAX}}) {
+        slider.SetminValue(c.minValue);
+        slider.SetintPos(c.written);
+        EXPECT_EQ(slider.GetintPos(), c.intPos) << c.minValue;
+    }
+}
+
 TEST(RuksliderFloatWrites, OutOfRangeFractionsLeaveADefinedThumb)
 {
     struct Case {

@@ -75,12 +75,15 @@ uint32_t pixelAt(const ui::Picture& picture, int x, int y) {
 // Each of red, green and blue within a JPEG's rounding of the expected value, and
 // byte 3 zero.
 ::testing::AssertionResult closeTo(uint32_t actual, uint32_t expected) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%08x, expected near %06x", static_cast<unsigned>(actual),
+                  static_cast<unsigned>(expected));
     if (actual >> 24 != 0)
-        return ::testing::AssertionFailure() << std::hex << actual << " has a fourth byte";
+        return ::testing::AssertionFailure() << text << ": it has a fourth byte";
     for (int shift : {0, 8, 16}) {
         const int a = actual >> shift & 0xFF, e = expected >> shift & 0xFF;
         if (std::abs(a - e) > 12)
-            return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
+            return ::testing::AssertionFailure() << text;
     }
     return ::testing::AssertionSuccess();
 }
@@ -112,7 +115,7 @@ TEST(DecodeJpeg, GivesColoursAsRgbWordsWithTheBottomLineFirst) {
 }
 
 TEST(DecodeJpeg, GivesAGreyPictureInRgb) {
-    const Bytes jpeg = encodeJpeg(8, 8, std::vector<uint32_t>(64, 0x80));
+    const Bytes jpeg = encodeJpeg(8, 8, std::vector<uint32_t>(64, 0x80), true);
     ui::Picture picture;
     ASSERT_TRUE(ui::decodeJpeg(jpeg.data(), jpeg.size(), picture));
     EXPECT_TRUE(closeTo(pixelAt(picture, 4, 4), 0x808080));

@@ -1,0 +1,402 @@
+#include "Config.h"
+#include <shellapi.h>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include "Namepreset.h"
+#include "PresetSaveMessages.h"
+#include "settings/InstallDir.h"
+#include "settings/PlatformFiles.h"
+#include "settings/PresetFile.h"
+#include "settings/PresetName.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsRecord.h"
+#include "ui/Application.h"
+#include "ui/PictureOutput.h"
+
+TConfigureForm* ConfigureForm = nullptr;
+
+namespace {
+
+// RGB(128, 128, 207)
+constexpr COLORREF configureColor = 13598848;
+const ui::Font windowFont{"MS Sans Serif", 13};
+const ui::Font mmxFont{"Tahoma", 17, true, ui::clTeal};
+const ui::Font noMmxFont{"Tahoma", 17, true, ui::clMaroon};
+
+const int previewLeft = 15, previewTop = 77, previewSize = 300;
+const int presetListRows = 14;
+const char* const pictureSizes[] = {"320x240", "400x300", "512x384",
+                                    "640x480", "800x600", "1024x768"};
+const int defaultPictureSize = 3;  // 640x480
+
+const char overwriteQuestion[] = "This file already exists.Replace existing file?";
+const char overwriteCaption[] = "Something strange";
+
+// The slider shows speed in tenths; a preset may carry any whole speed, so the product
+// is kept inside the integers.
+int32_t speedTenths(float speed) {
+    const double tenths = static_cast<double>(speed) * 10.0;
+    if (tenths >= 2147483647.0) return INT32_MAX;
+    if (tenths <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(tenths);
+}
+
+std::unique_ptr<RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds, int32_t minValue,
+                                            int32_t maxValue, bool resizable, int32_t designPos,
+                                            rukSlider::ItemsChangedHandler handler) {
+    auto window = std::make_unique<RuksliderWindow>(parent, bounds.left, bounds.top, bounds.width,
+                                                    bounds.height);
+    rukSlider& slider = window->slider();
+    slider.SetmaxValue(maxValue);
+    slider.SetminValue(minValue);
+    slider.SetResizable(resizable);
+    slider.SetintWidth(0);
+    slider.SetintPos(designPos);
+    slider.itemsChanged = std::move(handler);
+    return window;
+}
+
+}  // namespace
+
+TConfigureForm::TConfigureForm() : Timer1(10, true, [this] { Timer1Timer(); }) {
+    BorderStyle = ui::bsToolWindow;
+    Caption = "Configure";
+    Color = configureColor;
+    setClientSize(647, 398);
+    setBounds((GetSystemMetrics(SM_CXSCREEN) - width()) / 2,
+              (GetSystemMetrics(SM_CYSCREEN) - height()) / 2, width(), height());
+}
+
+void TConfigureForm::createControls() {
+    using ui::Bounds;
+    const HWND window = handle();
+    BorderImage = std::make_unique<ui::Image>(window, Bounds{0, 0, 333, 399}, "ART_FRAME", Color);
+
+    renderOptions = std::make_unique<ui::GroupBox>(window, Bounds{336, 0, 305, 113}, "Render options",
+                                                   windowFont, Color);
+    const HWND options = renderOptions->handle();
+    BenchLabel = std::make_unique<ui::Label>(options, Bounds{16, 16, 72, 16}, "BenchLabel", windowFont, Color);
+    MMXlabel = std::make_unique<ui::Label>(options, Bounds{256, 16, 42, 21}, "MMX", mmxFont, Color);
+    nMMXlabel = std::make_unique<ui::Label>(options, Bounds{160, 16, 132, 21}, "MMX not found", noMmxFont,
+                                            Color);
+    modesCB = std::make_unique<ui::ComboBox>(options, Bounds{16, 40, 105, 24}, windowFont, Color);
+    for (const char* size : pictureSizes) modesCB->addItem(size);
+    intrlCBX = std::make_unique<ui::CheckBox>(options, Bounds{16, 72, 97, 17}, "Interlaced", windowFont, Color);
+    intrlCBX->OnClick = [this] { intrlCBXClick(); };
+    presetsCB = std::make_unique<ui::ComboBox>(options, Bounds{144, 40, 145, 24}, windowFont, Color,
+                                               presetListRows);
+    presetsCB->OnChange = [this] { presetsCBChange(); };
+    randomCB = std::make_unique<ui::CheckBox>(options, Bounds{16, 88, 121, 17}, "Random preset", windowFont,
+                                              Color);
+    // Checked at design: no click handler runs for it.
+    SendMessageA(randomCB->handle(), BM_SETCHECK, BST_CHECKED, 0);
+    randomCB->OnClick = [this] { randomCBClick(); };
+    helpBtn = std::make_unique<ui::SpeedButton>(options, Bounds{152, 72, 41, 33}, "ART_BTN_HELP", "?",
+                                                windowFont, Color);
+    helpBtn->OnClick = [this] { helpBtnClick(); };
+    SavePreset = std::make_unique<ui::SpeedButton>(options, Bounds{208, 72, 84, 33}, "ART_BTN_SAVE", "Save",
+                                                   windowFont, Color);
+    SavePreset->setHint("Save current preset");
+    SavePreset->OnClick = [this] { SavePresetClick(); };
+
+    controls = std::make_unique<ui::GroupBox>(window, Bounds{336, 128, 305, 265}, "Controls", windowFont,
+                                              Color);
+    const HWND box = controls->handle();
+    Image1 = std::make_unique<ui::Image>(box, Bounds{8, 16, 97, 8}, "ART_RAMP_RED", Color);
+    Image2 = std::make_unique<ui::Image>(box, Bounds{104, 16, 97, 8}, "ART_RAMP_GREEN", Color);
+    Image3 = std::make_unique<ui::Image>(box, Bounds{200, 16, 97, 8}, "ART_RAMP_BLUE", Color);
+    auto on = [this](void (TConfigureForm::*handler)(rukSlider&)) {
+        return [this, handler](rukSlider& sender) { (this->*handler)(sender); };
+    };
+    rSlider = makeSlider(box, {8, 25, 97, 18}, 0, 255, true, 0, on(&TConfigureForm::rSliderItemsChanged));
+    gSlider = makeSlider(box, {104, 25, 97, 18}, 0, 255, true, 0, on(&TConfigureForm::gSliderItemsChanged));
+    bSlider = makeSlider(box, {200, 25, 97, 18}, 0, 255, true, 0, on(&TConfigureForm::bSliderItemsChanged));
+    Image4 = std::make_unique<ui::Image>(box, Bounds{8, 56, 25, 25}, "ART_ICON_RADIUS", Color);
+    Image4->setHint("the slider position and width control the ring radius and width, respectively.");
+    radiusSlider = makeSlider(box, {40, 56, 257, 25}, 0, 100, true, 0,
+                              on(&TConfigureForm::radiusSliderItemsChanged));
+    Image7 = std::make_unique<ui::Image>(box, Bounds{8, 88, 25, 25}, "ART_ICON_SPEED", Color);
+    Image7->setHint("the slider position and width control the linear and radial speed of the particles.");
+    speedSlider = makeSlider(box, {40, 88, 257, 25}, 0, 100, true, 0,
+                             on(&TConfigureForm::speedSliderItemsChanged));
+    Image6 = std::make_unique<ui::Image>(box, Bounds{8, 120, 25, 25}, "ART_ICON_LIFE", Color);
+    Image6->setHint(
+        "the slider position and width control generation intervals and time a particle spends in the "
+        "core, respectively.");
+    lifeSlider = makeSlider(box, {40, 120, 257, 25}, 0, 350, true, 0,
+                            on(&TConfigureForm::lifeSliderItemsChanged));
+    Image5 = std::make_unique<ui::Image>(box, Bounds{8, 152, 25, 25}, "ART_ICON_SHADE", Color);
+    Image5->setHint("how fast particles burn out.");
+    shadeSlider = makeSlider(box, {40, 152, 257, 25}, 0, 5, false, 0,
+                             on(&TConfigureForm::shadeSliderItemsChanged));
+    Image8 = std::make_unique<ui::Image>(box, Bounds{8, 192, 25, 36}, "ART_ICON_RADIAL", Color);
+    Image8->setHint("control the radial speed along the XY axes.");
+    radialXSlider = makeSlider(box, {40, 192, 257, 17}, 1, 360, false, 30,
+                               on(&TConfigureForm::radialXSliderItemsChanged));
+    radialYSlider = makeSlider(box, {40, 210, 257, 17}, 1, 360, false, 32,
+                               on(&TConfigureForm::radialYSliderItemsChanged));
+}
+
+void TConfigureForm::FormCreate() {
+    createControls();
+    lookupInstallDir(installDir);
+    // The frame stays at the corner; the preview shows through its black square.
+    BorderImage->leaveToParent(RECT{previewLeft, previewTop, previewLeft + previewSize,
+                                    previewTop + previewSize});
+    Color = configureColor;
+
+    view = std::make_unique<SpView>(previewSize, previewSize, 1);
+    engine = std::make_unique<Pyrolux>(view.get(), 1);
+    // The built-in presets don't reach the dialog: its library is the preset files. Their
+    // texts are wiped too, so the bytes after each slot's text, which the settings file
+    // carries, are zeros rather than leftovers.
+    engine->presetCount = 0;
+    std::memset(engine->presetLibrary, 0, sizeof engine->presetLibrary);
+
+    MMXlabel->setVisible(mmxPresent != 0);
+    nMMXlabel->setVisible(mmxPresent == 0);
+
+    loadSettings();
+    if (engine->randomPreset == 0) presetsCBChange();
+    engine->step();
+}
+
+void TConfigureForm::loadSettings() {
+    scanPresetFiles();
+
+    SettingsRecord& record = processSettingsRecord();
+    std::string parametersLine;
+    const std::optional<std::string> path = settingsFilePath(installDir);
+    if (!path || !readDialogSettings(*path, record, parametersLine)) {
+        modesCB->setItemIndex(defaultPictureSize);
+        intrlCBX->setChecked(false);
+        presetsCB->setItemIndex(presetsCB->count() > 0 ? 0 : -1);
+        return;
+    }
+    modesCB->setItemIndex(record.modeIndex);
+    intrlCBX->setChecked(record.interlaced != 0);
+    randomCB->setChecked(record.randomPreset != 0);
+    view->interlaced = record.interlaced;
+    engine->randomPreset = record.randomPreset;
+    if (record.presetIndex == -1) {
+        engine->applyPreset(parametersLine.c_str());
+        syncSliders();
+    } else {
+        presetsCB->setItemIndex(record.presetIndex);
+    }
+}
+
+void TConfigureForm::scanPresetFiles() {
+    Timer1.setEnabled(false);
+    for (const std::string& fileName : listPresetFiles(installDir)) {
+        // The library has no room for more: the rest of the files stay unread.
+        if (engine->presetCount >= presetSlotCount) break;
+        readPresetFile(fileName);
+        ui::application.processMessages();
+    }
+    Timer1.setEnabled(true);
+}
+
+void TConfigureForm::readPresetFile(const std::string& fileName) {
+    std::string listName;
+    if (!::readPresetFile(installDir, fileName, *engine, listName)) return;
+    syncSliders();
+    presetsCB->addItem(listName);
+}
+
+void TConfigureForm::saveSettings() {
+    const std::optional<std::string> path = settingsFilePath(installDir);
+    if (!path) return;
+    writeSettingsFile(*path, processSettingsRecord(), modesCB->itemIndex(), intrlCBX->checked() ? 1 : 0,
+                      presetsCB->itemIndex(), *engine);
+}
+
+void TConfigureForm::syncSliders() {
+    const Pyrolux& e = *engine;
+    rSlider->slider().SetintPos(e.redBase);
+    rSlider->slider().SetintWidth(e.redRange);
+    gSlider->slider().SetintPos(e.greenBase);
+    gSlider->slider().SetintWidth(e.greenRange);
+    bSlider->slider().SetintPos(e.blueBase);
+    bSlider->slider().SetintWidth(e.blueRange);
+    radiusSlider->slider().SetintPos(e.ringRadius);
+    radiusSlider->slider().SetintWidth(e.ringWidth);
+    speedSlider->slider().SetintPos(speedTenths(e.speed));
+    speedSlider->slider().SetintWidth(e.radialSpeed);
+    lifeSlider->slider().SetintPos(e.burstInterval);
+    lifeSlider->slider().SetintWidth(e.coreTime);
+    shadeSlider->slider().SetintPos(e.fadeStep);
+    radialXSlider->slider().SetintPos(e.radialX);
+    radialYSlider->slider().SetintPos(e.radialY);
+}
+
+void TConfigureForm::Timer1Timer() {
+    if (!view || !engine) return;
+    const DWORD start = GetTickCount();
+    for (int i = 0; i < stepsPerTick; ++i) {
+        engine->step();
+        if (i % 2 != 0) FormPaint();
+        // Wraps after 2^31 steps instead of overflowing.
+        benchFrames = static_cast<int32_t>(static_cast<uint32_t>(benchFrames) + 1u);
+    }
+    benchSeconds += static_cast<float>((GetTickCount() - start) * 0.001);
+    showFrameRate();
+
+    if (engine->presetIndex != -1) {
+        syncSliders();
+        presetsCB->setItemIndex(engine->presetIndex);
+        engine->presetIndex = -1;
+    }
+}
+
+void TConfigureForm::showFrameRate() {
+    if (benchSeconds == 0) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "Average %d fps.",
+                  static_cast<int>(static_cast<double>(benchFrames) / benchSeconds));
+    BenchLabel->setCaption(text);
+}
+
+void TConfigureForm::FormPaint() {
+    if (!engine) return;
+    ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
+                    ui::PictureDestination::at(previewLeft, previewTop));
+}
+
+void TConfigureForm::slidersEdited() {
+    engine->burstCountdown = -1;
+    presetsCB->setItemIndex(-1);
+    randomCB->setChecked(false);
+}
+
+void TConfigureForm::rSliderItemsChanged(rukSlider& sender) {
+    engine->redBase = sender.GetintPos();
+    engine->redRange = sender.GetintWidth();
+    slidersEdited();
+}
+
+void TConfigureForm::gSliderItemsChanged(rukSlider& sender) {
+    engine->greenBase = sender.GetintPos();
+    engine->greenRange = sender.GetintWidth();
+    slidersEdited();
+}
+
+void TConfigureForm::bSliderItemsChanged(rukSlider& sender) {
+    engine->blueBase = sender.GetintPos();
+    engine->blueRange = sender.GetintWidth();
+    slidersEdited();
+}
+
+void TConfigureForm::radiusSliderItemsChanged(rukSlider& sender) {
+    engine->ringRadius = sender.GetintPos();
+    engine->ringWidth = sender.GetintWidth();
+    slidersEdited();
+}
+
+void TConfigureForm::speedSliderItemsChanged(rukSlider& sender) {
+    // Whole steps only: IntPos 0..9 gives 0, 10..19 gives 1, and so on.
+    engine->speed = static_cast<float>(sender.GetintPos() / 10);
+    engine->radialSpeed = sender.GetintWidth();
+    slidersEdited();
+}
+
+void TConfigureForm::lifeSliderItemsChanged(rukSlider& sender) {
+    engine->burstInterval = sender.GetintPos();
+    engine->coreTime = sender.GetintWidth();
+    slidersEdited();
+}
+
+void TConfigureForm::shadeSliderItemsChanged(rukSlider& sender) {
+    engine->fadeStep = sender.GetintPos();
+    slidersEdited();
+}
+
+void TConfigureForm::radialXSliderItemsChanged(rukSlider& sender) {
+    engine->radialX = sender.GetintPos();
+    slidersEdited();
+}
+
+void TConfigureForm::radialYSliderItemsChanged(rukSlider& sender) {
+    engine->radialY = sender.GetintPos();
+    slidersEdited();
+}
+
+void TConfigureForm::presetsCBChange() {
+    engine->randomPreset = 0;
+    randomCB->setChecked(false);
+    const int k = presetsCB->itemIndex();
+    if (k == -1) return;
+    engine->presetIndex = k;
+    engine->applyPreset(engine->presetLibrary + static_cast<size_t>(k) * presetSlotSize);
+    engine->burstCountdown = -1;
+}
+
+void TConfigureForm::randomCBClick() {
+    engine->randomPreset = randomCB->checked() ? 1 : 0;
+    engine->burstCountdown = -1;
+}
+
+void TConfigureForm::intrlCBXClick() {
+    view->interlaced = intrlCBX->checked() ? 1 : 0;
+}
+
+void TConfigureForm::SavePresetClick() {
+    savePresetFile();
+}
+
+void TConfigureForm::helpBtnClick() {
+    const std::optional<std::string> page = buildPath(installDir, helpPageName);
+    if (!page) return;
+    ShellExecuteA(handle(), "open", page->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+int TConfigureForm::message(const std::string& text, const char* caption, UINT buttons) {
+    return MessageBoxA(handle(), text.c_str(), caption, buttons);
+}
+
+void TConfigureForm::savePresetFile() {
+    Timer1.setEnabled(false);
+    if (engine->presetCount >= presetSlotCount) {
+        message(fullLibraryMessage(), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
+        Timer1.setEnabled(true);
+        return;
+    }
+    for (;;) {
+        namePresetForm->showModal();
+        if (namePresetForm->accepted == 0) break;
+
+        const std::string name = namePresetForm->prName->text();
+        const std::string parameters = formatPresetParams(engine->currentParams());
+        const PresetNameProblem problem = checkPresetName(installDir, name, parameters);
+        if (problem != PresetNameProblem::none) {
+            // Back to the naming dialog, with the texts as the user left them.
+            message(refusedNameMessage(problem), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
+            continue;
+        }
+        const std::string path = *presetFilePath(installDir, name);
+        if (fileExists(path)) {
+            const int answer = message(overwriteQuestion, overwriteCaption, MB_YESNOCANCEL);
+            if (answer == IDNO) continue;
+            if (answer != IDYES) break;
+        }
+        if (!writePresetFile(path, name, parameters, namePresetForm->prAuthor->text(),
+                             namePresetForm->authEmail->text())) {
+            message(unwrittenPresetMessage(path), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
+            break;
+        }
+        presetsCB->addItem(name);
+        appendSavedPreset(*engine, name, parameters);
+        break;
+    }
+    Timer1.setEnabled(true);
+}
+
+void TConfigureForm::FormClose() {
+    Timer1.setEnabled(false);
+    saveSettings();
+    view.reset();
+    engine.reset();
+    if (handle()) DestroyWindow(handle());
+    ui::application.terminate();
+}

@@ -1,0 +1,100 @@
+// The configuration dialog: a live 300 x 300 preview of the bursts, nine range sliders
+// for the preset parameters, the preset library as a list with random presets on or
+// off, the interlaced look, the picture size of the full-screen saver, saving the
+// current parameters as a named preset file, the help page, and the measured frame
+// rate. It fills its library from the preset files when it opens and writes the
+// settings file, and ends the program, when it closes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include "render/Pyrolux.h"
+#include "render/SpView.h"
+#include "settings/FilePaths.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/Form.h"
+#include "ui/GroupBox.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/SpeedButton.h"
+#include "ui/Timer.h"
+#include "widgets/RuksliderWindow.h"
+
+class TConfigureForm : public ui::Form {
+public:
+    TConfigureForm();
+
+    std::unique_ptr<ui::ComboBox> modesCB;   // picture size of the full-screen saver
+    std::unique_ptr<ui::CheckBox> intrlCBX;  // "Interlaced"
+    std::unique_ptr<RuksliderWindow> rSlider, gSlider, bSlider;
+    ui::Timer Timer1;                        // 10 ms: drives the preview
+    std::unique_ptr<ui::Label> BenchLabel;   // frame rate
+    std::unique_ptr<RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider,
+        radialXSlider, radialYSlider;
+    std::unique_ptr<ui::ComboBox> presetsCB;  // entry k names library slot k
+    std::unique_ptr<ui::Image> BorderImage;   // the frame around the preview
+    std::unique_ptr<ui::SpeedButton> SavePreset;
+    std::unique_ptr<ui::Image> Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8;
+    std::unique_ptr<ui::CheckBox> randomCB;  // "Random preset"
+    std::unique_ptr<ui::SpeedButton> helpBtn;
+    std::unique_ptr<ui::Label> MMXlabel, nMMXlabel;
+    std::unique_ptr<SpView> view;             // made before the engine, released before it
+    std::unique_ptr<Pyrolux> engine;          // bound to view
+    float benchSeconds = 0;                   // time inside the timer's step loops, summed
+    int32_t benchFrames = 0;                  // steps the timer has run
+    char installDir[installDirSize] = {};
+
+    static constexpr int stepsPerTick = 7;
+
+    // Handlers.
+    void FormCreate() override;
+    void FormClose() override;
+    void FormPaint() override;
+    void Timer1Timer();
+    void rSliderItemsChanged(rukSlider& sender);
+    void gSliderItemsChanged(rukSlider& sender);
+    void bSliderItemsChanged(rukSlider& sender);
+    void radiusSliderItemsChanged(rukSlider& sender);
+    void speedSliderItemsChanged(rukSlider& sender);
+    void lifeSliderItemsChanged(rukSlider& sender);
+    void shadeSliderItemsChanged(rukSlider& sender);
+    void radialXSliderItemsChanged(rukSlider& sender);
+    void radialYSliderItemsChanged(rukSlider& sender);
+    void presetsCBChange();
+    void randomCBClick();
+    void intrlCBXClick();
+    void SavePresetClick();
+    void helpBtnClick();
+
+    // Fills the library and the list from the preset files, then applies the settings
+    // file, or the defaults without one.
+    void loadSettings();
+    // Writes the settings file; a failure leaves the old one as it was.
+    void saveSettings();
+    // Reads one preset file of the installation directory into the next library slot,
+    // makes it the current preset and lists it. A file that can't be read, or a full
+    // library, changes nothing.
+    void readPresetFile(const std::string& fileName);
+    // Asks for a name and saves the current parameters as a preset file, a library slot
+    // and a list entry.
+    void savePresetFile();
+    // Shows the engine's current parameters in the sliders without feeding them back.
+    void syncSliders();
+    // The frame-rate label from benchFrames and benchSeconds; unchanged while no time
+    // has been measured.
+    void showFrameRate();
+
+private:
+    void createControls();
+    void scanPresetFiles();
+    // What every slider drag does once its values are stored: a new burst at the next
+    // step, and neither a list preset nor random presets in force any more.
+    void slidersEdited();
+    int message(const std::string& text, const char* caption, UINT buttons);
+
+    std::unique_ptr<ui::GroupBox> renderOptions, controls;
+};
+
+// The configuration run's main window.
+extern TConfigureForm* ConfigureForm;

@@ -1,0 +1,13 @@
+// What the save flow tells the user when it can't save a preset as asked.
+#pragma once
+#include <string>
+#include "settings/PresetName.h"
+
+// Why a name can't be used, for a name that checkPresetName refused.
+std::string refusedNameMessage(PresetNameProblem problem);
+
+// The library has no free slot; nothing is asked and nothing written.
+std::string fullLibraryMessage();
+
+// The preset file at path couldn't be written; nothing was added.
+std::string unwrittenPresetMessage(const std::string& path);

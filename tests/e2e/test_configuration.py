@@ -1,0 +1,179 @@
+"""The configuration dialog as a user meets it: what it opens with, a slider dragged with
+the real pointer, the settings file it leaves when closed and what the saver makes of
+it, and a preset saved through the naming dialog."""
+import os
+import struct
+import time
+import unittest
+
+from harness import (SCREEN_H, SCREEN_W, WineTestCase, bounding_box_of_non_black,
+                     close_window, find_window, save_screenshot, screenshot, settings_bytes,
+                     window_geometry, xdotool)
+
+CONFIGURE = "Configure"
+NAMING = "Don't forget to name your creation!"
+CLIENT_W, CLIENT_H = 647, 398
+# Every file holds the same parameters, so random picks never move the sliders and a
+# drag starts from a known place.
+VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
+PRESET_NAMES = ("Aster", "Borealis", "Cinder")
+# The shade slider (0..5, 257 pixels wide) in the "Controls" box: with fadeStep 3 its
+# 22-pixel thumb starts at column trunc(257 * 3 / 5) = 154.
+SHADE_SLIDER = (336 + 40, 128 + 152, 257, 25)
+SHADE_THUMB_MIDDLE = 154 + 11
+# Dragged 70 pixels left the thumb sits at column 84: fadeStep trunc(5 * 84 / 257) = 1.
+SHADE_DRAG = -70
+DRAGGED = "172.74.82.79.56.64.0.5.1.28.103.108.1.180.180."
+SAVE_BUTTON = (336 + 208 + 42, 0 + 72 + 16)
+NAMING_SAVE_BUTTON = (176 + 92, 168 + 24)
+SHOTS = os.environ.get("PYROLUME_SCREENSHOTS")
+
+
+def preset_file(name, parameters=VAGARY):
+    return ("Pyrolume preset.Version 1.0\n<%s>%s\n\nAuthor: e2e\nAuthors email: \n\n"
+            % (name, parameters)).encode()
+
+
+def read_settings(data):
+    """(record fields, current-parameters text, library slots) of a settings file."""
+    header, version, rest = data.split(b"\n", 2)
+    fields = struct.unpack("<5i", rest[:20])
+    line_end = rest.index(b"\n", 1040)
+    current = rest[1040:line_end + 1]
+    block = rest[line_end + 1:]
+    slots = [block[i:i + 255] for i in range(0, len(block), 255)]
+    return fields, current, slots
+
+
+class ConfigurationDialog(WineTestCase):
+    def setUp(self):
+        super().setUp()
+        for name in PRESET_NAMES:
+            with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
+                f.write(preset_file(name))
+
+    def open_dialog(self):
+        proc = self.scr("/c")
+        window = find_window(CONFIGURE, 30)
+        self.assertIsNotNone(window, "the dialog didn't show")
+        x, y, w, h = window_geometry(window)
+        border = (w - CLIENT_W) // 2
+        # Client origin on the screen: below the caption, inside the frame.
+        self.client = (x + border, y + h - CLIENT_H - border)
+        time.sleep(1.5)
+        return proc
+
+    def at(self, point, origin=None):
+        ox, oy = origin or self.client
+        return ox + point[0], oy + point[1]
+
+    def close_dialog(self, proc):
+        close_window(CONFIGURE)
+        self.assertEndsWithin(proc, 20)
+
+    def settings_file(self):
+        with open(os.path.join(self.install_dir, "PyroLum.cfg"), "rb") as f:
+            return f.read()
+
+    def slider_strip(self, shot):
+        left, top = self.at(SHADE_SLIDER[:2])
+        return [shot[2][((top + row) * SCREEN_W + left) * 3:((top + row) * SCREEN_W + left + SHADE_SLIDER[2]) * 3]
+                for row in range(SHADE_SLIDER[3])]
+
+    def drag_shade_slider(self):
+        x, y = self.at((SHADE_SLIDER[0] + SHADE_THUMB_MIDDLE, SHADE_SLIDER[1] + 12))
+        xdotool("mousemove", x, y)
+        time.sleep(0.3)
+        xdotool("mousedown", 1)
+        for step in range(1, 8):
+            xdotool("mousemove", x + SHADE_DRAG * step // 7, y)
+            time.sleep(0.05)
+        xdotool("mouseup", 1)
+        time.sleep(0.5)
+
+    def expected_library(self, slots):
+        """The library block as the dialog must write it: every file's line 2 in the
+        order the directory listing gave, then zeros."""
+        names = [slot[1:slot.index(b">")].decode() for slot in slots]
+        self.assertCountEqual(names, PRESET_NAMES)
+        return ["<%s>%s\n" % (name, VAGARY) for name in names], names
+
+    def test_first_start_drag_close_restart_and_saver(self):
+        proc = self.open_dialog()
+        if SHOTS:
+            save_screenshot(os.path.join(SHOTS, "configure.png"))
+        self.close_dialog(proc)
+        fields, current, slots = read_settings(self.settings_file())
+        # 640x480, not interlaced, random presets on, the first preset selected.
+        self.assertEqual(fields, (3, 0, 1, 0, 3))
+
+        proc = self.open_dialog()
+        self.drag_shade_slider()
+        dragged_strip = self.slider_strip(screenshot())
+        self.close_dialog(proc)
+        data = self.settings_file()
+        fields, current, slots = read_settings(data)
+        self.assertEqual(fields, (3, 0, 0, -1, 3))
+        self.assertEqual(current, ("<currr>" + DRAGGED + "\n").encode())
+        library, _ = self.expected_library(slots)
+        # The whole file, byte for byte.
+        self.assertEqual(data, settings_bytes(mode_index=3, interlaced=0, random_preset=0,
+                                              preset_index=-1, library=library, current=DRAGGED))
+
+        # Opened again: the dragged values show, and no preset is selected, so closing
+        # stores them again as they are.
+        proc = self.open_dialog()
+        self.assertEqual(self.slider_strip(screenshot()), dragged_strip)
+        self.close_dialog(proc)
+        self.assertEqual(self.settings_file(), data)
+
+        saver = self.scr("/s")
+        time.sleep(3)
+        box = bounding_box_of_non_black(screenshot())
+        self.assertIsNone(saver.poll())
+        self.assertIsNotNone(box, "the saver shows nothing")
+        left, top = (SCREEN_W - 640) // 2, (SCREEN_H - 480) // 2
+        self.assertGreaterEqual(box[0], left)
+        self.assertGreaterEqual(box[1], top)
+        self.assertLess(box[2], left + 640)
+        self.assertLess(box[3], top + 480)
+
+    def test_saving_a_preset_through_the_naming_dialog(self):
+        proc = self.open_dialog()
+        xdotool("mousemove", *self.at(SAVE_BUTTON))
+        time.sleep(0.3)
+        xdotool("click", 1)
+        naming = find_window(NAMING, 20)
+        self.assertIsNotNone(naming, "the naming dialog didn't show")
+        x, y, w, h = window_geometry(naming)
+        border = (w - 377) // 2
+        origin = (x + border, y + h - 221 - border)
+        time.sleep(1)
+        if SHOTS:
+            save_screenshot(os.path.join(SHOTS, "naming.png"))
+        # The name field has the focus with its text selected: typing replaces it.
+        xdotool("mousemove", *self.at((250, 60), origin))
+        xdotool("type", "--delay", "50", "Aurora")
+        time.sleep(0.3)
+        xdotool("mousemove", *self.at(NAMING_SAVE_BUTTON, origin))
+        time.sleep(0.3)
+        xdotool("click", 1)
+        time.sleep(1)
+        self.assertIsNone(find_window(NAMING, 1), "the naming dialog stayed open")
+
+        with open(os.path.join(self.install_dir, "Aurora.pyl"), "rb") as f:
+            lines = f.read().split(b"\n")
+        self.assertEqual(lines[:7], [b"Pyrolume preset.Version 1.0", ("<Aurora>" + VAGARY).encode(), b"",
+                                     b"Author: Anonymous", b"Authors email: None of your business! :-)", b"",
+                                     b"Check for upgrade at Quillmark https://pyrolume.example.org/"])
+        self.assertEqual(lines[7:], [b"Massaraksh i Massaraksh...", b""])
+
+        self.close_dialog(proc)
+        fields, current, slots = read_settings(self.settings_file())
+        # The new entry is the fourth and, chosen by the save, the selected one.
+        self.assertEqual(fields[3:], (3, 4))
+        self.assertEqual(slots[3], ("<Aurora>%s\n\n" % VAGARY).encode().ljust(255, b"\0"))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,92 @@
+// Any bytes as a preset file, read into a library that may already be full (or hold a
+// count no caller should set). A read takes the next free slot only: its second line,
+// cut to what a slot holds, with a zero byte; that text becomes the engine's preset,
+// and its list name is the text from the second character up to the first ">". A full
+// library refuses the file and changes nothing.
+#include "EngineParams.h"
+#include "FuzzBytes.h"
+#include "FuzzCheck.h"
+#include "FuzzFile.h"
+#include "render/Random.h"
+#include "settings/PresetFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t listNameLimit = 254;
+
+// Line 2 as a slot keeps it: through its line feed, at most presetSlotSize - 1 bytes.
+std::string secondLine(const std::string& file)
+{
+    const size_t firstFeed = file.find('\n');
+    if (firstFeed == std::string::npos)
+        return {};
+    const size_t start = firstFeed + 1;
+    const size_t feed = file.find('\n', start);
+    const size_t length = (feed == std::string::npos ? file.size() : feed + 1) - start;
+    return file.substr(start, std::min(length, static_cast<size_t>(presetSlotSize - 1)));
+}
+
+void checkListName(const std::string& listName, const char* slot)
+{
+    fuzzCheck(listName.size() <= listNameLimit, "a list name has at most 254 characters");
+    if (slot[0] == '\0') {
+        fuzzCheck(listName.empty(), "an empty slot has an empty name");
+        return;
+    }
+    fuzzCheck(std::memcmp(listName.data(), slot + 1, listName.size()) == 0,
+              "the name is the text from its second character on");
+    fuzzCheck(listName.find('>') == std::string::npos, "the name stops before the first \">\"");
+    const char after = slot[1 + listName.size()];
+    fuzzCheck(after == '>' || after == '\0' || listName.size() == listNameLimit,
+              "the name runs up to the first \">\", the end of the text or its limit");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const FuzzFile presetFile("x.pyl");
+    FuzzBytes input(data, size);
+    // Below 0, within the library, at its last slots and past its end.
+    const int32_t countBefore = static_cast<int32_t>(input.byte()) - 64;
+    const std::string bytes = input.rest();
+    presetFile.write(bytes);
+
+    SpView view(64, 48, 1);
+    seedRandom(1);
+    std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
+    engine->presetCount = countBefore;
+    const std::vector<char> libraryBefore(engine->presetLibrary, engine->presetLibrary + sizeof engine->presetLibrary);
+    std::string listName = "untouched";
+
+    const bool read = readPresetFile(presetFile.dir(), presetFile.name(), *engine, listName);
+    const bool hasFreeSlot = countBefore >= 0 && countBefore < presetSlotCount;
+    fuzzCheck(read == hasFreeSlot, "a file is read exactly when the library has a free slot");
+    if (!read) {
+        fuzzCheck(engine->presetCount == countBefore && engine->burstCountdown == 0 && listName == "untouched" &&
+                      std::memcmp(engine->presetLibrary, libraryBefore.data(), libraryBefore.size()) == 0,
+                  "a refused file changes nothing");
+        return 0;
+    }
+
+    const size_t slotStart = static_cast<size_t>(countBefore) * presetSlotSize;
+    const char* slot = engine->presetLibrary + slotStart;
+    const std::string expected = secondLine(bytes);
+    fuzzCheck(std::memcmp(slot, expected.data(), expected.size()) == 0 && slot[expected.size()] == '\0',
+              "the slot holds line 2 as far as it fits, and a zero byte");
+    fuzzCheck(std::memcmp(engine->presetLibrary, libraryBefore.data(), slotStart) == 0 &&
+                  std::memcmp(slot + presetSlotSize, libraryBefore.data() + slotStart + presetSlotSize,
+                              libraryBefore.size() - slotStart - presetSlotSize) == 0,
+              "no other slot changes");
+    fuzzCheck(engine->presetCount == countBefore + 1 && engine->burstCountdown == -1,
+              "the slot is counted and the next step starts a burst");
+    fuzzCheck(engineHolds(*engine, parsePresetText(slot)), "the file's preset is in force");
+    checkListName(listName, slot);
+    return 0;
+}

@@ -1,0 +1,105 @@
+// The range slider driven by any sequence of size changes, property writes, mouse
+// events and paint requests. Nothing divides by zero or overflows (the sanitizers see that), every picture
+// has the size its fields give it, each presented frame is exactly the track with the
+// thumb over it clipped to the frame, and drags keep the thumb inside the track.
+#include "FuzzBytes.h"
+#include "FuzzCheck.h"
+#include "widgets/Rukslider.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+enum Operation : uint8_t {
+    resize, setIntPos, setIntWidth, setMaxValue, setMinValue, setFPos, setFWidth, setResizable,
+    mouseDown, mouseMove, mouseUp, paint, readValues, operationCount
+};
+
+bool sized(const PixelImage& image, int width, int height)
+{
+    return image.width == std::max(width, 0) && image.height == std::max(height, 0) &&
+           image.pixels.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+}
+
+void checkFrame(const rukSlider& slider, const PixelImage& frame)
+{
+    fuzzCheck(&frame == &slider.frameImage, "the frame presented is the control's own");
+    fuzzCheck(slider.cachedWidth == slider.width() && slider.cachedHeight == slider.height(),
+              "a draw builds at the control's size");
+    fuzzCheck(sized(slider.trackImage, slider.cachedWidth, slider.cachedHeight) &&
+                  sized(frame, slider.cachedWidth, slider.cachedHeight),
+              "track and frame have the control's size");
+    const PixelImage& thumb = slider.thumbImage;
+    fuzzCheck(sized(thumb, slider.thumbWidth, slider.thumbHeight), "the thumb picture has the thumb's size");
+    const int64_t left = slider.thumbPos;
+    for (int r = 0; r < frame.height; ++r) {
+        for (int c = 0; c < frame.width; ++c) {
+            const bool onThumb = c >= left && c < left + thumb.width && r >= 1 && r < 1 + thumb.height;
+            const uint32_t expected =
+                onThumb ? thumb.at(static_cast<int>(c - left), r - 1) : slider.trackImage.at(c, r);
+            fuzzCheck(frame.at(c, r) == expected, "the frame is the track with the clipped thumb over it");
+        }
+    }
+}
+
+// Holds only when the control kept its size since the last draw: a size change resets
+// the thumb's width at the next draw and keeps its column, as intended.
+void checkDragStep(const rukSlider& slider)
+{
+    const int64_t W = slider.cachedWidth, pos = slider.thumbPos, width = slider.thumbWidth;
+    if (slider.dragMode != rukSlider::dragMove && W - 2 >= 7)
+        fuzzCheck(width >= 7 && width <= W - 2, "a resize step keeps the width within 7 .. W - 2");
+    if (W - width >= 1)
+        fuzzCheck(pos >= 1 && pos <= W - width, "a drag step keeps the thumb within 1 .. W - width");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzBytes input(data, size);
+    rukSlider slider;
+    bool sizeKept = false;
+    slider.present = [&slider](const PixelImage& frame) { checkFrame(slider, frame); };
+    slider.itemsChanged = [&sizeKept](rukSlider& sender) {
+        if (sizeKept)
+            checkDragStep(sender);
+    };
+
+    while (!input.empty()) {
+        switch (input.byte() % operationCount) {
+        case resize: {
+            // The program's sliders are 97 to 297 wide and 17 to 25 high; around and
+            // below that, including empty and negative sizes.
+            const int width = input.byte() + (input.byte() & 1) * 100 - 2;
+            const int height = input.byte() % 64 - 2;
+            slider.resize(width, height);
+            break;
+        }
+        case setIntPos: slider.SetintPos(input.int32()); break;
+        case setIntWidth: slider.SetintWidth(input.int32()); break;
+        case setMaxValue: slider.SetmaxValue(input.int32()); break;
+        case setMinValue: slider.SetminValue(input.int32()); break;
+        case setFPos: slider.SetFPos(input.float32()); break;
+        case setFWidth: slider.SetFWidth(input.float32()); break;
+        case setResizable: slider.SetResizable(input.byte() & 1); break;
+        case mouseDown: slider.MouseDown(rukSlider::MouseButton(input.byte() % 3), input.int16(), 0); break;
+        case mouseMove: {
+            const bool far = input.byte() & 1;
+            const int x = far ? input.int32() : input.int16();
+            sizeKept = slider.width() == slider.cachedWidth && slider.height() == slider.cachedHeight;
+            slider.MouseMove(x, 0);
+            break;
+        }
+        case mouseUp: slider.MouseUp(rukSlider::MouseButton(input.byte() % 3), input.int16(), 0); break;
+        case paint: slider.Paint(); break;
+        case readValues:
+            // The dialog reads both after every drag step.
+            static_cast<void>(slider.GetintPos());
+            static_cast<void>(slider.GetintWidth());
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,254 @@
+// The configuration dialog: how it opens from the preset files and the settings file,
+// what a slider drag, a list pick and a random pick change, the timer's frame-rate
+// label and slider sync, the preview in its frame, and the settings file it leaves.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <functional>
+#include "DialogTestSupport.h"
+#include "render/PresetParams.h"
+#include "settings/SaverSettings.h"
+#include "settings/SettingsRecord.h"
+
+namespace {
+
+const char editedLine[] = "2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.";
+
+bool sameParams(const PresetParams& a, const PresetParams& b) {
+    return formatPresetParams(a) == formatPresetParams(b);
+}
+
+class ConfigureFormTest : public DialogTest {};
+
+TEST_F(ConfigureFormTest, WithoutSettingsFileOpensAt640x480WithTheFirstPresetAndRandomPresets) {
+    addPresetFiles(3);
+    open();
+    EXPECT_EQ(engine().presetCount, 3);
+    EXPECT_EQ(dialog().presetsCB->count(), 3);
+    EXPECT_EQ(dialog().modesCB->item(dialog().modesCB->itemIndex()), "640x480");
+    EXPECT_FALSE(dialog().intrlCBX->checked());
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 0);
+    EXPECT_TRUE(dialog().randomCB->checked());
+    EXPECT_EQ(engine().randomPreset, 1);
+    // List entry k names slot k, and the library holds line 2 of each file.
+    for (int k = 0; k < 3; ++k) {
+        const std::string text = slotText(k);
+        EXPECT_EQ(text.back(), '\n');
+        EXPECT_EQ("<" + dialog().presetsCB->item(k) + ">", text.substr(0, text.find('>') + 1));
+    }
+    EXPECT_TRUE(dialog().Timer1.enabled());
+}
+
+TEST_F(ConfigureFormTest, StoredPresetIndexSelectsThatEntryAndRunsItsPreset) {
+    addPresetFiles(3);
+    writeSettingsFile(1, 1, 0, 2, editedLine);
+    open();
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 2);
+    EXPECT_EQ(dialog().modesCB->item(dialog().modesCB->itemIndex()), "400x300");
+    EXPECT_TRUE(dialog().intrlCBX->checked());
+    EXPECT_EQ(dialog().view->interlaced, 1);
+    EXPECT_FALSE(dialog().randomCB->checked());
+    EXPECT_EQ(engine().randomPreset, 0);
+    EXPECT_TRUE(sameParams(engine().currentParams(), parsePresetText(slotText(2).c_str())));
+}
+
+TEST_F(ConfigureFormTest, StoredCurrentParametersRunWithNoEntrySelectedAndShowInTheSliders) {
+    addPresetFiles(3);
+    writeSettingsFile(3, 0, 0, -1, editedLine);
+    open();
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), -1);
+    EXPECT_EQ(formatPresetParams(engine().currentParams()), editedLine);
+    // speed 9 shows as 90 tenths.
+    EXPECT_EQ(dialog().speedSlider->slider().GetintPos(), 90);
+    EXPECT_EQ(dialog().rSlider->slider().GetintPos(), 2);
+    EXPECT_EQ(dialog().rSlider->slider().GetintWidth(), 118);
+    EXPECT_EQ(dialog().radialXSlider->slider().GetintPos(), 1 + 324);  // the slider counts from its MinValue
+}
+
+TEST_F(ConfigureFormTest, StoredIndicesThatNameNoEntrySelectNothing) {
+    addPresetFiles(2);
+    writeSettingsFile(7, 0, 1, 5, editedLine);
+    open();
+    EXPECT_EQ(dialog().modesCB->itemIndex(), -1);
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), -1);
+}
+
+struct SliderCase {
+    const char* name;
+    std::function<RuksliderWindow&(TConfigureForm&)> slider;
+    int32_t pos, width;
+    std::function<void(const Pyrolux&)> expectStored;
+};
+
+class SliderDragTest : public ConfigureFormTest, public ::testing::WithParamInterface<SliderCase> {};
+
+TEST_P(SliderDragTest, StoresItsValuesStartsABurstAndLeavesListAndRandomPresets) {
+    addPresetFiles(3);
+    open();
+    ASSERT_EQ(dialog().presetsCB->itemIndex(), 0);
+    ASSERT_TRUE(dialog().randomCB->checked());
+    rukSlider& slider = GetParam().slider(dialog()).slider();
+    slider.SetintWidth(GetParam().width);
+    slider.SetintPos(GetParam().pos);
+    engine().burstCountdown = 40;
+
+    slider.itemsChanged(slider);  // what a drag step calls
+
+    GetParam().expectStored(engine());
+    EXPECT_EQ(engine().burstCountdown, -1);
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), -1);
+    EXPECT_FALSE(dialog().randomCB->checked());
+    EXPECT_EQ(engine().randomPreset, 0);
+}
+
+#define FIELD(f) [](TConfigureForm& d) -> RuksliderWindow& { return *d.f; }
+
+INSTANTIATE_TEST_SUITE_P(
+    NineSliders, SliderDragTest,
+    ::testing::Values(
+        SliderCase{"r", FIELD(rSlider), 40, 100,
+                   [](const Pyrolux& e) { EXPECT_EQ(e.redBase, 40); EXPECT_EQ(e.redRange, 100); }},
+        SliderCase{"g", FIELD(gSlider), 41, 101,
+                   [](const Pyrolux& e) { EXPECT_EQ(e.greenBase, 41); EXPECT_EQ(e.greenRange, 101); }},
+        SliderCase{"b", FIELD(bSlider), 42, 102,
+                   [](const Pyrolux& e) { EXPECT_EQ(e.blueBase, 42); EXPECT_EQ(e.blueRange, 102); }},
+        SliderCase{"radius", FIELD(radiusSlider), 30, 20,
+                   [](const Pyrolux& e) { EXPECT_EQ(e.ringRadius, 30); EXPECT_EQ(e.ringWidth, 20); }},
+        SliderCase{"speed", FIELD(speedSlider), 59, 12,
+                   [](const Pyrolux& e) { EXPECT_EQ(e.speed, 5.0f); EXPECT_EQ(e.radialSpeed, 12); }},
+        SliderCase{"life", FIELD(lifeSlider), 200, 80,
+                   [](const Pyrolux& e) { EXPECT_EQ(e.burstInterval, 200); EXPECT_EQ(e.coreTime, 80); }},
+        SliderCase{"shade", FIELD(shadeSlider), 4, 0, [](const Pyrolux& e) { EXPECT_EQ(e.fadeStep, 4); }},
+        SliderCase{"radialX", FIELD(radialXSlider), 99, 0, [](const Pyrolux& e) { EXPECT_EQ(e.radialX, 100); }},
+        SliderCase{"radialY", FIELD(radialYSlider), 199, 0,
+                   [](const Pyrolux& e) { EXPECT_EQ(e.radialY, 200); }}),
+    [](const ::testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
+
+#undef FIELD
+
+TEST_F(ConfigureFormTest, PickingAnEntryRunsItsPresetAndTheNextTickShowsIt) {
+    addPresetFiles(3);
+    open();
+    dialog().Timer1.setEnabled(false);
+    dialog().presetsCB->setItemIndex(0);
+    // The user's pick: the keyboard moves a closed list to its next entry.
+    SetFocus(dialog().presetsCB->handle());
+    SendMessageA(dialog().presetsCB->handle(), WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_EQ(dialog().presetsCB->itemIndex(), 1);
+
+    EXPECT_EQ(engine().randomPreset, 0);
+    EXPECT_FALSE(dialog().randomCB->checked());
+    EXPECT_EQ(engine().presetIndex, 1);
+    EXPECT_EQ(engine().burstCountdown, -1);
+    const PresetParams chosen = parsePresetText(slotText(1).c_str());
+    EXPECT_TRUE(sameParams(engine().currentParams(), chosen));
+
+    dialog().Timer1Timer();
+    EXPECT_EQ(engine().presetIndex, -1);
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 1);
+    EXPECT_EQ(dialog().lifeSlider->slider().GetintPos(), chosen.burstInterval);
+    EXPECT_EQ(dialog().lifeSlider->slider().GetintWidth(), chosen.coreTime);
+    EXPECT_EQ(dialog().speedSlider->slider().GetintPos(), chosen.speed * 10);
+}
+
+TEST_F(ConfigureFormTest, RandomPickShowsInListAndSlidersWithinOneTick) {
+    addPresetFiles(3);
+    open();
+    dialog().Timer1.setEnabled(false);
+    dialog().presetsCB->setItemIndex(-1);
+    ASSERT_EQ(engine().randomPreset, 1);
+    engine().burstCountdown = 0;  // the tick's first step starts a burst
+
+    dialog().Timer1Timer();
+
+    const int picked = dialog().presetsCB->itemIndex();
+    ASSERT_GE(picked, 0);
+    EXPECT_EQ(engine().presetIndex, -1);
+    const PresetParams shown = parsePresetText(slotText(picked).c_str());
+    EXPECT_TRUE(sameParams(engine().currentParams(), shown));
+    EXPECT_EQ(dialog().shadeSlider->slider().GetintPos(), shown.fadeStep);
+    EXPECT_EQ(dialog().bSlider->slider().GetintWidth(), shown.blueRange);
+}
+
+TEST_F(ConfigureFormTest, FrameRateLabelShowsTheAverageOnceTimeWasMeasured) {
+    open();
+    dialog().Timer1.setEnabled(false);
+    dialog().showFrameRate();
+    EXPECT_EQ(dialog().BenchLabel->caption(), "BenchLabel");
+    dialog().benchFrames = 700;
+    dialog().benchSeconds = 2.0f;
+    dialog().showFrameRate();
+    EXPECT_EQ(dialog().BenchLabel->caption(), "Average 350 fps.");
+}
+
+TEST_F(ConfigureFormTest, TickRunsSevenStepsAndAddsItsTime) {
+    open();
+    dialog().Timer1.setEnabled(false);
+    const int32_t frames = dialog().benchFrames;
+    const float seconds = dialog().benchSeconds;
+    dialog().Timer1Timer();
+    EXPECT_EQ(dialog().benchFrames, frames + 7);
+    EXPECT_GE(dialog().benchSeconds, seconds);
+}
+
+TEST_F(ConfigureFormTest, ExactlyOneMmxLabelShows) {
+    open();
+    EXPECT_EQ(dialog().MMXlabel->visible(), mmxPresent != 0);
+    EXPECT_EQ(dialog().nMMXlabel->visible(), mmxPresent == 0);
+}
+
+TEST_F(ConfigureFormTest, PreviewShowsThroughTheFrame) {
+    open();
+    dialog().Timer1.setEnabled(false);
+    pumpMessages(100);
+    SpView& view = *dialog().view;
+    for (int i = 0; i < 300 * 300; ++i) view.displayBuffer[i] = 0x204060u + static_cast<uint32_t>(i % 300);
+    dialog().FormPaint();
+    for (POINT p : {POINT{0, 0}, POINT{299, 0}, POINT{150, 150}, POINT{0, 299}, POINT{299, 299}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(clientPixel(dialog().handle(), 15 + p.x, 77 + p.y), 0x204060u + p.x);
+    }
+    // Beside the preview the frame picture is drawn, not the form's colour.
+    EXPECT_NE(clientPixel(dialog().handle(), 5, 200), 0x8080CFu);
+}
+
+TEST_F(ConfigureFormTest, ScanStopsWhenTheLibraryIsFull) {
+    addPresetFiles(presetSlotCount + 2);
+    open();
+    EXPECT_EQ(engine().presetCount, presetSlotCount);
+    EXPECT_EQ(dialog().presetsCB->count(), presetSlotCount);
+}
+
+TEST_F(ConfigureFormTest, ClosingWritesTheSettingsTheSaverReadsBack) {
+    addPresetFiles(2);
+    std::string reserved(1020, '\0');
+    for (size_t i = 0; i < reserved.size(); ++i) reserved[i] = static_cast<char>(i * 7 + 1);
+    writeFile(path("PyroLum.cfg"), settingsFileBytes(5, 1, 1, 0, reserved, editedLine, {}));
+    open();
+    rukSlider& radius = dialog().radiusSlider->slider();
+    radius.SetintWidth(15);
+    radius.SetintPos(44);
+    radius.itemsChanged(radius);
+    const std::string parameters = formatPresetParams(engine().currentParams());
+    std::vector<std::string> slots;
+    for (int k = 0; k < 2; ++k) slots.emplace_back(engine().presetLibrary + k * presetSlotSize, presetSlotSize);
+
+    closeDialog();
+
+    EXPECT_EQ(dialog().handle(), nullptr);
+    EXPECT_TRUE(ui::application.terminated());
+    EXPECT_EQ(dialog().engine, nullptr);
+    const std::string written = readFile(path("PyroLum.cfg"));
+    EXPECT_EQ(written, settingsFileBytes(5, 1, 0, -1, reserved, parameters, slots));
+
+    std::optional<SaverSettings> settings = readSaverSettings(path("PyroLum.cfg"));
+    ASSERT_TRUE(settings);
+    SpView view(320, 240, 1);
+    auto saver = std::make_unique<Pyrolux>(&view, 1);
+    applySaverSettings(*settings, *saver, view);
+    EXPECT_EQ(formatPresetParams(saver->currentParams()), parameters);
+    EXPECT_EQ(saver->presetCount, 2);
+    EXPECT_EQ(saver->randomPreset, 0);
+    EXPECT_EQ(view.interlaced, 1);
+}
+
+}  // namespace

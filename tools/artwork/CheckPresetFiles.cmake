@@ -1,0 +1,23 @@
+# cmake -DTOOL=<pyrolume-preset-files> -DWORK=<dir> -DSHIPPED=<assets/presets> -P this:
+# fails unless the shipped preset files are exactly what the tool writes now.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${TOOL} ${WORK} RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "pyrolume-preset-files failed (${status}): ${err}")
+endif()
+file(GLOB written RELATIVE ${WORK} ${WORK}/*)
+file(GLOB shipped RELATIVE ${SHIPPED} ${SHIPPED}/*)
+list(SORT written)
+list(SORT shipped)
+if(NOT written STREQUAL shipped)
+  message(FATAL_ERROR "assets/presets holds\n  ${shipped}\nthe tool writes\n  ${written}\n"
+                      "run tools/artwork/make-presets")
+endif()
+foreach(name IN LISTS written)
+  file(SHA256 ${WORK}/${name} expected)
+  file(SHA256 ${SHIPPED}/${name} actual)
+  if(NOT expected STREQUAL actual)
+    message(FATAL_ERROR "assets/presets/${name} differs from what the tool writes: run tools/artwork/make-presets")
+  endif()
+endforeach()

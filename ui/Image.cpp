@@ -1,0 +1,54 @@
+#include "Image.h"
+#include "PictureOutput.h"
+
+namespace ui {
+
+Image::Image(HWND parent, const Bounds& bounds, const char* pictureResource, COLORREF color)
+    : Control(parent, paintedClass(), "", 0, bounds, Font{}, color) {
+    loadJpegResource(pictureResource, picture_);
+}
+
+void Image::setHint(const std::string& text) {
+    hint_.reset();
+    if (handle()) hint_ = std::make_unique<Tooltip>(handle(), text);
+}
+
+std::string Image::hint() const {
+    return hint_ ? hint_->text() : std::string();
+}
+
+void Image::leaveToParent(const RECT& area) {
+    if (!handle()) return;
+    RECT client;
+    GetClientRect(handle(), &client);
+    HRGN shape = CreateRectRgnIndirect(&client);
+    HRGN hole = CreateRectRgnIndirect(&area);
+    CombineRgn(shape, shape, hole, RGN_DIFF);
+    DeleteObject(hole);
+    SetWindowRgn(handle(), shape, TRUE);  // the window owns the region from here on
+}
+
+bool Image::windowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(handle(), &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
+        result = 1;
+        return true;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(handle(), &paint);
+        if (!picture_.pixels.empty())
+            showPicture(handle(), picture_.pixels.data(), picture_.width, picture_.height,
+                        PictureDestination::at(0, 0));
+        EndPaint(handle(), &paint);
+        result = 0;
+        return true;
+    }
+    }
+    return false;
+}
+
+}  // namespace ui

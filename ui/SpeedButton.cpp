@@ -1,0 +1,105 @@
+#include "SpeedButton.h"
+#include <windowsx.h>
+#include "PictureOutput.h"
+
+namespace ui {
+
+SpeedButton::SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource,
+                         const std::string& caption, const Font& font, COLORREF color)
+    : Control(parent, paintedClass(), caption, 0, bounds, font, color), caption_(caption) {
+    loadJpegResource(pictureResource, picture_);
+}
+
+void SpeedButton::setHint(const std::string& text) {
+    hint_.reset();
+    if (handle()) hint_ = std::make_unique<Tooltip>(handle(), text);
+}
+
+std::string SpeedButton::hint() const {
+    return hint_ ? hint_->text() : std::string();
+}
+
+bool SpeedButton::pointerInside(LPARAM lParam) const {
+    RECT client;
+    GetClientRect(handle(), &client);
+    POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&client, point) != FALSE;
+}
+
+void SpeedButton::setLook(bool hot, bool down) {
+    if (hot == hot_ && down == down_) return;
+    hot_ = hot;
+    down_ = down;
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void SpeedButton::paint(HDC context) {
+    RECT client;
+    GetClientRect(handle(), &client);
+    const int shift = down_ ? 1 : 0;
+    if (!picture_.pixels.empty()) {
+        showPicture(handle(), picture_.pixels.data(), picture_.width, picture_.height,
+                    PictureDestination::at((client.right - picture_.width) / 2 + shift,
+                                           (client.bottom - picture_.height) / 2 + shift));
+    } else {
+        HGDIOBJ previous = SelectObject(context, fontHandle(font()));
+        SetBkMode(context, TRANSPARENT);
+        SetTextColor(context, font().color);
+        RECT text = client;
+        OffsetRect(&text, shift, shift);
+        DrawTextA(context, caption_.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        SelectObject(context, previous);
+    }
+    if (down_)
+        DrawEdge(context, &client, BDR_SUNKENOUTER, BF_RECT);
+    else if (hot_)
+        DrawEdge(context, &client, BDR_RAISEDINNER, BF_RECT);
+}
+
+bool SpeedButton::windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    result = 0;
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(handle(), &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
+        result = 1;
+        return true;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paintInfo;
+        HDC context = BeginPaint(handle(), &paintInfo);
+        paint(context);
+        EndPaint(handle(), &paintInfo);
+        return true;
+    }
+    case WM_MOUSEMOVE:
+        if (!hot_) {
+            TRACKMOUSEEVENT leave = {sizeof leave, TME_LEAVE, handle(), 0};
+            TrackMouseEvent(&leave);
+        }
+        // While held, the button looks pressed only with the pointer over it.
+        setLook(true, GetCapture() == handle() && pointerInside(lParam));
+        return true;
+    case WM_MOUSELEAVE:
+        setLook(false, down_);
+        return true;
+    case WM_LBUTTONDOWN:
+        SetCapture(handle());
+        setLook(true, true);
+        return true;
+    case WM_LBUTTONUP: {
+        const bool click = GetCapture() == handle() && pointerInside(lParam);
+        ReleaseCapture();
+        setLook(pointerInside(lParam), false);
+        if (click) raise(OnClick);
+        return true;
+    }
+    case WM_CAPTURECHANGED:
+        setLook(hot_, false);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ui

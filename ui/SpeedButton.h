@@ -1,0 +1,38 @@
+// A flat button that is a picture from the program's resources: no frame until the
+// pointer is over it, a raised edge while it is, a sunken one with the picture moved
+// down and right while it is held. OnClick runs when the left button is released over
+// it. Without its picture it shows its caption, so it stays usable.
+#pragma once
+#include <functional>
+#include <memory>
+#include "Control.h"
+#include "JpegPicture.h"
+#include "Tooltip.h"
+
+namespace ui {
+
+class SpeedButton : public Control {
+public:
+    SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource,
+                const std::string& caption, const Font& font, COLORREF color);
+
+    const Picture& picture() const { return picture_; }
+    void setHint(const std::string& text);
+    std::string hint() const;
+
+    std::function<void()> OnClick;
+
+private:
+    bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void paint(HDC context);
+    void setLook(bool hot, bool down);
+    bool pointerInside(LPARAM lParam) const;
+
+    Picture picture_;
+    std::string caption_;
+    std::unique_ptr<Tooltip> hint_;
+    bool hot_ = false;
+    bool down_ = false;
+};
+
+}  // namespace ui
