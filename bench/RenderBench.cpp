@@ -1,77 +1,65 @@
-// Cost of the frame filter routines and of a whole engine step, in nanoseconds per
-// working pixel, at the saver's picture sizes.
+// Google Benchmark over the shared cases: every filter routine on every path, the copy
+// baseline, whole steps and a saver tick, at the saver's picture sizes; then the summary
+// of the goals' ratios, from the medians when run with repetitions.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "render/Pyrolux.h"
-#include "render/Random.h"
-#include "render/SpView.h"
+#include "bench/FilterCases.h"
 
 namespace {
 
-void saverPictureSizes(benchmark::internal::Benchmark* bench)
+void runCase(benchmark::State& state, const std::string& name, PictureSize size)
 {
-    bench->ArgNames({"width", "height"});
-    for (const auto& size : {std::pair{320, 240}, {400, 300}, {512, 384}, {640, 480},
-                             {800, 600}, {1024, 768}})
-        bench->Args({size.first, size.second});
-}
-
-void countWorkingPixels(benchmark::State& state, const SpView& view)
-{
+    PreparedCase prepared(name, size, nullptr);
+    for (auto _ : state) {
+        prepared.runOnce();
+        benchmark::ClobberMemory();
+    }
     // The inverted rate is seconds per pixel; the console shows it as "...ns".
-    const double pixels = static_cast<double>(view.workWidth) * view.workHeight;
-    state.counters["ns_per_px"] = benchmark::Counter(
-        pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_px"] =
+        benchmark::Counter(prepared.workingPixels(),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void fillPicture(SpView& view)
-{
-    uint32_t seed = 1;
-    for (int k = 0; k < view.workWidth * view.workHeight; ++k) {
-        seed = seed * 1103515245u + 12345u;
-        view.workBuffer[k] = seed;
-    }
-}
+// Keeps each case's figure for the summary: the median if there is one, else the run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    Figures figures;
+    std::map<std::string, std::pair<std::string, size_t>> keys;   // benchmark name -> case, size
 
-void filterRoutine(benchmark::State& state, void (SpView::*routine)(), int hasDisplay)
-{
-    SpView view(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), hasDisplay);
-    fillPicture(view);
-    for (auto _ : state) {
-        (view.*routine)();
-        benchmark::ClobberMemory();
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const auto key = keys.find(run.run_name.function_name);
+            const auto counter = run.counters.find("ns_per_px");
+            if (key == keys.end() || counter == run.counters.end())
+                continue;
+            const double nanoseconds = counter->second.value * 1e9;
+            if (median)
+                figures[key->second] = nanoseconds;
+            else if (run.run_type == Run::RT_Iteration)
+                figures.emplace(key->second, nanoseconds);
+        }
     }
-    countWorkingPixels(state, view);
-}
-
-// The saver's way: a random built-in preset at every burst, bursts coming and going.
-void wholeStep(benchmark::State& state, int useMmx)
-{
-    SpView view(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1);
-    seedRandom(1);
-    const auto engine = std::make_unique<Pyrolux>(&view, 1);
-    if (!useMmx)
-        mmxPresent = 0;
-    else if (!mmxPresent) {
-        state.SkipWithError("no MMX");
-        return;
-    }
-    for (auto _ : state) {
-        engine->step();
-        benchmark::ClobberMemory();
-    }
-    countWorkingPixels(state, view);
-}
-
-BENCHMARK_CAPTURE(filterRoutine, blurOddRows, &SpView::blurOddRows, 1)->Apply(saverPictureSizes);
-BENCHMARK_CAPTURE(filterRoutine, blurEvenRows, &SpView::blurEvenRows, 1)->Apply(saverPictureSizes);
-BENCHMARK_CAPTURE(filterRoutine, blurOnly, &SpView::blurOnly, 0)->Apply(saverPictureSizes);
-BENCHMARK_CAPTURE(filterRoutine, blurPortable, &SpView::blurPortable, 1)->Apply(saverPictureSizes);
-BENCHMARK_CAPTURE(wholeStep, mmx, 1)->Apply(saverPictureSizes);
-BENCHMARK_CAPTURE(wholeStep, portable, 0)->Apply(saverPictureSizes);
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    for (const BenchCase& c : benchCases()) {
+        for (size_t s = 0; s < saverSizes().size(); ++s) {
+            const PictureSize size = saverSizes()[s];
+            const std::string name =
+                c.name + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+            reporter.keys[name] = {c.name, s};
+            benchmark::RegisterBenchmark(name.c_str(), runCase, c.name, size);
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter.figures, false, stdout);
+    benchmark::Shutdown();
+}

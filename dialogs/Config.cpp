@@ -89,8 +89,7 @@ void TConfigureForm::createControls() {
     presetsCB->OnChange = [this] { presetsCBChange(); };
     randomCB = std::make_unique<ui::CheckBox>(options, Bounds{16, 88, 121, 17}, "Random preset", windowFont,
                                               Color);
-    // Checked at design: no click handler runs for it.
-    SendMessageA(randomCB->handle(), BM_SETCHECK, BST_CHECKED, 0);
+    randomCB->setChecked(true);  // at design, before its click handler is bound
     randomCB->OnClick = [this] { randomCBClick(); };
     helpBtn = std::make_unique<ui::SpeedButton>(options, Bounds{152, 72, 41, 33}, "ART_BTN_HELP", "?",
                                                 windowFont, Color);

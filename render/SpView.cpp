@@ -3,26 +3,143 @@
 #include <cpuid.h>
 #include <cstddef>
 
+#include "render/FastBlur.h"
+#include "render/OnePixelBlur.h"
 #include "render/Random.h"
 
 int mmxPresent = 0;
+BlurPath blurPath = BlurPath::onePixel;
 
 namespace {
 
+// The processor's feature query: leaf 1 (EDX, ECX) and leaf 7 (EBX).
 constexpr unsigned cpuidFeatureLeaf = 1;
-constexpr unsigned mmxFeatureBit = 1u << 23;   // in EDX of the feature leaf
+constexpr unsigned cpuidExtendedFeatureLeaf = 7;
+constexpr unsigned mmxFeatureBit = 1u << 23;        // leaf 1, EDX
+constexpr unsigned sse2FeatureBit = 1u << 26;       // leaf 1, EDX
+constexpr unsigned ssse3FeatureBit = 1u << 9;       // leaf 1, ECX
+constexpr unsigned osSavesStateBit = 1u << 27;      // leaf 1, ECX: XGETBV available
+constexpr unsigned avxFeatureBit = 1u << 28;        // leaf 1, ECX
+constexpr unsigned avx2FeatureBit = 1u << 5;        // leaf 7, EBX
+constexpr unsigned sseAndAvxStateSaved = 0x6;       // XCR0 bits 1 and 2
 // The buffers have spare pixels beyond the picture, as the windows' bitmaps expect.
 constexpr int allocationMargin = 5;
 
-int processorHasMmx()
+struct ProcessorFeatures {
+    bool mmx = false, sse2 = false, ssse3 = false, avx2 = false;
+};
+
+// Extended register state the operating system saves on a thread switch (XCR0).
+unsigned savedRegisterState()
 {
+    unsigned eax = 0, edx = 0;
+    // xgetbv, spelled as bytes so that no compiler option is needed for it.
+    __asm__ volatile(".byte 0x0f, 0x01, 0xd0" : "=a"(eax), "=d"(edx) : "c"(0));
+    return eax;
+}
+
+ProcessorFeatures queryProcessor()
+{
+    ProcessorFeatures features;
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (!__get_cpuid(cpuidFeatureLeaf, &eax, &ebx, &ecx, &edx))
-        return 0;
-    return (edx & mmxFeatureBit) != 0 ? 1 : 0;
+        return features;
+    features.mmx = (edx & mmxFeatureBit) != 0;
+    features.sse2 = (edx & sse2FeatureBit) != 0;
+    features.ssse3 = features.sse2 && (ecx & ssse3FeatureBit) != 0;
+    const bool avxUsable = (ecx & osSavesStateBit) != 0 && (ecx & avxFeatureBit) != 0 &&
+                           (savedRegisterState() & sseAndAvxStateSaved) == sseAndAvxStateSaved;
+    unsigned ebx7 = 0;
+    if (avxUsable && __get_cpuid_count(cpuidExtendedFeatureLeaf, 0, &eax, &ebx7, &ecx, &edx))
+        features.avx2 = (ebx7 & avx2FeatureBit) != 0;
+    return features;
+}
+
+// The fast paths' shared call; onePixel never comes here.
+void runFastPass(SpView& view, uint32_t* display, bool keepByte3)
+{
+    const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3};
+    switch (blurPath) {
+    case BlurPath::onePixel:
+    case BlurPath::plain:
+        blurPassPlain(job);
+        return;
+    case BlurPath::sse2:
+        blurPassSse2(job);
+        return;
+    case BlurPath::ssse3:
+        blurPassSsse3(job);
+        return;
+    case BlurPath::avx2:
+        blurPassAvx2(job);
+        return;
+    }
+}
+
+void packedBlurPass(SpView& view, uint32_t* display)
+{
+    if (blurPath == BlurPath::onePixel)
+        blurPassOnePixelMmx(view, display);
+    else
+        runFastPass(view, display, false);
+}
+
+// The portable routine's one-pixel form, byte by byte, reading each left neighbour back
+// from the picture.
+void blurPassOnePixelPortable(SpView& view)
+{
+    constexpr uint32_t untouchedByte = 0xFF000000u;
+    const int w = view.workWidth;
+    const int pixelCount = w * view.workHeight;
+    uint32_t* const p = view.workBuffer;
+    uint32_t* display = view.displayBuffer;
+    int computedInRow = 0;
+    for (int k = w + 1; k <= pixelCount - w - 2; ++k) {
+        uint32_t blurred = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const uint32_t sum = ((p[k - 1] >> shift) & 0xFFu) + ((p[k + 1] >> shift) & 0xFFu) +
+                                 ((p[k - w] >> shift) & 0xFFu) + ((p[k + w] >> shift) & 0xFFu);
+            blurred |= (sum / 4) << shift;
+        }
+        p[k] = (p[k] & untouchedByte) | blurred;
+        display[0] = (display[0] & untouchedByte) | blurred;
+        display[1] = (display[1] & untouchedByte) | blurred;
+        display += 2;
+        if (++computedInRow == w) {
+            computedInRow = 0;
+            display += 2 * w;
+        }
+    }
 }
 
 }  // namespace
+
+bool blurPathRuns(BlurPath path)
+{
+    static const ProcessorFeatures features = queryProcessor();
+    switch (path) {
+    case BlurPath::onePixel:
+    case BlurPath::plain:
+        return true;
+    case BlurPath::sse2:
+        return features.sse2;
+    case BlurPath::ssse3:
+        return features.ssse3;
+    case BlurPath::avx2:
+        return features.avx2;
+    }
+    return false;
+}
+
+BlurPath fastestBlurPath()
+{
+    const BlurPath fastestFirst[] = {BlurPath::avx2, BlurPath::ssse3, BlurPath::sse2};
+    for (BlurPath path : fastestFirst) {
+        if (blurPathRuns(path))
+            return path;
+    }
+    return BlurPath::plain;
+}
 
 SpView::SpView(int width, int height, int hasDisplay_)
 {
@@ -36,7 +153,8 @@ SpView::SpView(int width, int height, int hasDisplay_)
                               static_cast<size_t>(workHeight + allocationMargin);
     workBuffer = new uint32_t[workPixels]();
     displayBuffer = hasDisplay ? new uint32_t[4 * workPixels]() : nullptr;
-    mmxPresent = processorHasMmx();
+    mmxPresent = queryProcessor().mmx ? 1 : 0;
+    blurPath = fastestBlurPath();
 }
 
 SpView::~SpView()
@@ -75,29 +193,29 @@ void SpView::clearEdgeRows()
     }
 }
 
+void SpView::blurOddRows()
+{
+    packedBlurPass(*this, displayBuffer + 2 * workWidth + 2);
+    clearEdgeRows();
+}
+
+void SpView::blurEvenRows()
+{
+    packedBlurPass(*this, displayBuffer + 4 * workWidth + 2);
+    clearEdgeRows();
+}
+
+void SpView::blurOnly()
+{
+    clearEdgeRows();
+    packedBlurPass(*this, nullptr);
+}
+
 void SpView::blurPortable()
 {
-    constexpr uint32_t untouchedByte = 0xFF000000u;
-    const int w = workWidth;
-    const int pixelCount = w * workHeight;
-    uint32_t* const p = workBuffer;
-    uint32_t* display = displayBuffer;
-    int computedInRow = 0;
-    for (int k = w + 1; k <= pixelCount - w - 2; ++k) {
-        uint32_t blurred = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const uint32_t sum = ((p[k - 1] >> shift) & 0xFFu) + ((p[k + 1] >> shift) & 0xFFu) +
-                                 ((p[k - w] >> shift) & 0xFFu) + ((p[k + w] >> shift) & 0xFFu);
-            blurred |= (sum / 4) << shift;
-        }
-        p[k] = (p[k] & untouchedByte) | blurred;
-        display[0] = (display[0] & untouchedByte) | blurred;
-        display[1] = (display[1] & untouchedByte) | blurred;
-        display += 2;
-        if (++computedInRow == w) {
-            computedInRow = 0;
-            display += 2 * w;
-        }
-    }
+    if (blurPath == BlurPath::onePixel)
+        blurPassOnePixelPortable(*this);
+    else
+        runFastPass(*this, displayBuffer, true);
     clearEdgeRows();
 }

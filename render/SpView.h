@@ -9,6 +9,21 @@
 // filter routines.
 extern int mmxPresent;
 
+// How the filter routines compute. Every path gives the same bytes. onePixel is the
+// routines' plain form, one pixel at a time; plain is integer code for any processor;
+// sse2, ssse3 and avx2 use those instruction sets and run only where the processor
+// has them.
+enum class BlurPath { onePixel, plain, sse2, ssse3, avx2 };
+
+// The path the filter routines take; every view construction sets the fastest one the
+// processor offers.
+extern BlurPath blurPath;
+
+// Whether this processor (and its operating system) can run a path.
+bool blurPathRuns(BlurPath path);
+// The fastest path this processor runs.
+BlurPath fastestBlurPath();
+
 class SpView {
 public:
     int workWidth;
@@ -32,10 +47,13 @@ public:
     // The filter routines; filterFrame chooses among them. Each blurs every working
     // pixel from (1, 1) up to the one before the last pixel of row workHeight - 2 as the
     // average of its four neighbours in the flat pixel sequence, in place and in order,
-    // and clears rows 0 and workHeight - 1. The three MMX routines blur all four bytes;
+    // and clears rows 0 and workHeight - 1. They compute along blurPath. The three MMX
+    // routines (named for the instructions of their one-pixel form) blur all four bytes;
     // blurOddRows and blurEvenRows double each result into the odd or the even display
-    // rows, blurOnly has no display output. blurPortable is plain integer code: bytes
-    // 0 to 2 only, doubled into the even display rows shifted by one working pixel.
+    // rows, blurOnly has no display output. blurPortable, the routine of processors
+    // without MMX, blurs bytes 0 to 2 only and leaves byte 3 alone, in the working and in
+    // the display picture; it doubles into the even display rows shifted by one working
+    // pixel.
     void blurOddRows();
     void blurEvenRows();
     void blurOnly();

@@ -1,6 +1,7 @@
-// The packed-byte filter routines. This file alone is compiled with MMX enabled.
+// The one-pixel form of the packed-byte blur. This file alone is compiled with MMX enabled.
 #include <mmintrin.h>
 
+#include "render/OnePixelBlur.h"
 #include "render/SpView.h"
 
 namespace {
@@ -10,10 +11,9 @@ __m64 widenPixel(uint32_t pixel)
     return _mm_unpacklo_pi8(_mm_cvtsi32_si64(static_cast<int>(pixel)), _mm_setzero_si64());
 }
 
-// The shared blur pass of the three routines. With a display, each result is stored
-// twice side by side in one 64-bit write at display, which then moves two pixels on,
-// and a further display row on after every workWidth results.
-void blurPass(SpView& view, uint32_t* display)
+}  // namespace
+
+void blurPassOnePixelMmx(SpView& view, uint32_t* display)
 {
     const int w = view.workWidth;
     const int pixelCount = w * view.workHeight;
@@ -36,24 +36,4 @@ void blurPass(SpView& view, uint32_t* display)
     }
     // The MMX registers alias the x87 stack, which the engine's float code needs next.
     _mm_empty();
-}
-
-}  // namespace
-
-void SpView::blurOddRows()
-{
-    blurPass(*this, displayBuffer + 2 * workWidth + 2);
-    clearEdgeRows();
-}
-
-void SpView::blurEvenRows()
-{
-    blurPass(*this, displayBuffer + 4 * workWidth + 2);
-    clearEdgeRows();
-}
-
-void SpView::blurOnly()
-{
-    clearEdgeRows();
-    blurPass(*this, nullptr);
 }

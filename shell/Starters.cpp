@@ -4,7 +4,6 @@
 #include "Instance.h"
 #include "ui/Application.h"
 
-ConfigurePlaceholder* ConfigureForm = nullptr;
 TfullScreen* fullScreen = nullptr;
 
 void startConfiguration() {
@@ -12,6 +11,7 @@ void startConfiguration() {
     if (!claimInstance("PYLcfg")) return;
     ui::application.processMessages();
     ui::application.createForm(ConfigureForm);
+    ui::application.createForm(namePresetForm);
 }
 
 void startSaver() {

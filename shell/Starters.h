@@ -2,13 +2,16 @@
 // nothing more when another process holds it. Each runs at most once per process.
 #pragma once
 #include <windows.h>
-#include "ConfigurePlaceholder.h"
 #include "Fullscr.h"
+#include "dialogs/Config.h"
+#include "dialogs/Namepreset.h"
 
-// The forms the application owns; the first one made is the main window.
-extern ConfigurePlaceholder* ConfigureForm;
+// The forms the application owns; the first one made is the main window. The
+// configuration run's two forms, ConfigureForm and namePresetForm, are declared with
+// their classes.
 extern TfullScreen* fullScreen;
 
+// Makes the configuration dialog, the main window, and the hidden naming dialog.
 void startConfiguration();
 // Makes the full-screen window, which covers the screen and starts its timer at once.
 void startSaver();

@@ -117,14 +117,16 @@ const OptionRow optionRows[] = {
          s.options.steps = static_cast<int>(steps);
          return true;
      }},
-    {"--path", "portable|mmx", false,
+    {"--path", "portable|mmx|best", false,
      [](ParseState& s, const std::string& value, std::string& error) {
          if (value == "portable")
              s.options.path = RenderOptions::FilterPath::portable;
          else if (value == "mmx")
              s.options.path = RenderOptions::FilterPath::mmx;
+         else if (value == "best")
+             s.options.path = RenderOptions::FilterPath::best;
          else {
-             error = "--path wants portable or mmx, not '" + value + "'";
+             error = "--path wants portable, mmx or best, not '" + value + "'";
              return false;
          }
          return true;

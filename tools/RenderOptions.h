@@ -5,7 +5,9 @@
 
 struct RenderOptions {
     enum class PresetChoice { builtin, text, random };
-    enum class FilterPath { detected, portable, mmx };
+    // best: as the saver runs, the processor's own family on the fastest path it offers;
+    // portable and mmx: that family's routines in their one-pixel form.
+    enum class FilterPath { best, portable, mmx };
 
     PresetChoice presetChoice = PresetChoice::builtin;
     std::string presetText;       // with PresetChoice::text
@@ -18,7 +20,7 @@ struct RenderOptions {
     bool seedGiven = false;       // without a seed the view's clock seeding stands
     uint32_t seed = 0;
     int steps = 200;
-    FilterPath path = FilterPath::detected;
+    FilterPath path = FilterPath::best;
     bool interlaced = false;
     bool noDisplay = false;
     std::string pngFile;          // empty: not written

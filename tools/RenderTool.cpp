@@ -103,12 +103,19 @@ int main(int argc, char** argv)
     if (!settings || options.presetGiven)
         choosePreset(*engine, options);
 
-    if (options.path == RenderOptions::FilterPath::portable)
+    // The view has chosen as the saver does; the one-pixel forms are asked for by family.
+    switch (options.path) {
+    case RenderOptions::FilterPath::best:
+        break;
+    case RenderOptions::FilterPath::portable:
         mmxPresent = 0;
-    if (options.path == RenderOptions::FilterPath::mmx) {
+        blurPath = BlurPath::onePixel;
+        break;
+    case RenderOptions::FilterPath::mmx:
         if (!mmxPresent)
             return complain("--path mmx: this processor has no MMX", badArgumentsStatus);
-        mmxPresent = 1;
+        blurPath = BlurPath::onePixel;
+        break;
     }
     if (options.interlaced)
         view.interlaced = 1;

@@ -10,13 +10,18 @@ ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF
               color),
       dropDownRows_(dropDownRows),
       closedHeight_(bounds.height) {
-    // The closed height follows the selection field's height: make it the designed one.
-    RECT closed;
-    GetWindowRect(handle(), &closed);
-    const LRESULT fieldHeight = SendMessageA(handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const int wanted = static_cast<int>(fieldHeight) + closedHeight_ - (closed.bottom - closed.top);
-    if (fieldHeight > 0 && wanted > 0)
-        SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+    // The closed height follows the selection field's height, which the font sets: bring
+    // it back to the designed one. The height the field is given and the one it reports
+    // may differ by its padding, so the closed height itself guides a second correction.
+    int fieldHeight = static_cast<int>(SendMessageA(handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 2 && fieldHeight > 0; ++attempt) {
+        RECT closed;
+        GetWindowRect(handle(), &closed);
+        const int difference = closedHeight_ - (closed.bottom - closed.top);
+        if (difference == 0 || fieldHeight + difference <= 0) break;
+        fieldHeight += difference;
+        SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
+    }
 
     COMBOBOXINFO parts = {};
     parts.cbSize = sizeof parts;

@@ -1,6 +1,7 @@
 #include "Form.h"
 #include <windowsx.h>
 #include <stdexcept>
+#include <vector>
 #include "Application.h"
 
 namespace ui {
@@ -8,6 +9,26 @@ namespace ui {
 namespace {
 
 const char formClassName[] = "PyrolumeForm";
+
+struct WindowSearch {
+    HWND keep;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectEnabledWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<WindowSearch*>(data);
+    if (window != search->keep && IsWindowVisible(window) && IsWindowEnabled(window))
+        search->found.push_back(window);
+    return TRUE;
+}
+
+// The thread's visible, enabled top-level windows other than keep, now disabled.
+std::vector<HWND> disableOtherWindows(HWND keep) {
+    WindowSearch search = {keep, {}};
+    EnumThreadWindows(GetCurrentThreadId(), &collectEnabledWindow, reinterpret_cast<LPARAM>(&search));
+    for (HWND window : search.found) EnableWindow(window, FALSE);
+    return search.found;
+}
 
 void registerFormClass(WNDPROC procedure) {
     static bool registered = false;
@@ -54,13 +75,9 @@ LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam,
     return form->handleMessage(message, wParam, lParam);
 }
 
-bool Form::makeWindow() {
-    if (window_ || windowLost_) return window_ != nullptr;
-    registerFormClass(&Form::windowProcedure);
-    if (!background_) background_ = CreateSolidBrush(Color);
-
-    DWORD style = WS_CLIPCHILDREN;
-    DWORD exStyle = 0;
+void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
+    style = WS_CLIPCHILDREN;
+    exStyle = 0;
     if (parented_) {
         style |= WS_CHILD | WS_CLIPSIBLINGS;
     } else {
@@ -71,6 +88,14 @@ bool Form::makeWindow() {
         style |= WS_CAPTION | WS_SYSMENU;
         exStyle |= WS_EX_TOOLWINDOW;
     }
+}
+
+bool Form::makeWindow() {
+    if (window_ || windowLost_) return window_ != nullptr;
+    registerFormClass(&Form::windowProcedure);
+
+    DWORD style, exStyle;
+    windowStyles(style, exStyle);
     CreateWindowExA(exStyle, formClassName, Caption.c_str(), style, left_, top_, width_, height_,
                     parentWindow_, nullptr, GetModuleHandleA(nullptr), this);
     return window_ != nullptr;
@@ -104,6 +129,14 @@ void Form::setBounds(int left, int top, int width, int height) {
     if (window_) SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Form::setClientSize(int width, int height) {
+    DWORD style, exStyle;
+    windowStyles(style, exStyle);
+    RECT bounds = {0, 0, width, height};
+    AdjustWindowRectEx(&bounds, style, FALSE, exStyle);
+    setBounds(left_, top_, bounds.right - bounds.left, bounds.bottom - bounds.top);
+}
+
 void Form::readBounds() {
     RECT bounds;
     if (!GetWindowRect(window_, &bounds)) return;
@@ -127,24 +160,50 @@ int Form::showModal() {
     if (!makeWindow()) return mrNone;
     ModalResult = mrNone;
     modal_ = true;
+    std::vector<HWND> disabled = disableOtherWindows(window_);
     show();
     while (ModalResult == mrNone && !application.terminated() && windowAlive()) {
         if (!application.handleMessage()) break;
     }
     modal_ = false;
+    // Enabled again before this one hides, so the activation goes back to them.
+    for (HWND window : disabled)
+        if (IsWindow(window)) EnableWindow(window, TRUE);
     if (windowAlive()) ShowWindow(window_, SW_HIDE);
     return ModalResult;
+}
+
+void Form::activated(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        lastFocus_ = focus && IsChild(window_, focus) ? focus : nullptr;
+        return;
+    }
+    application.guarded([this] { FormActivate(); });
+    if (!window_) return;
+    HWND focus = lastFocus_ && IsChild(window_, lastFocus_) && IsWindowVisible(lastFocus_)
+                     ? lastFocus_
+                     : GetNextDlgTabItem(window_, nullptr, FALSE);
+    SetFocus(focus ? focus : window_);
 }
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = window_;
     switch (message) {
     case WM_ERASEBKGND: {
+        if (!background_ || backgroundColor_ != Color) {
+            if (background_) DeleteObject(background_);
+            background_ = CreateSolidBrush(Color);
+            backgroundColor_ = Color;
+        }
         RECT client;
         GetClientRect(window, &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
         return 1;
     }
+    case WM_ACTIVATE:
+        activated(wParam);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);

@@ -30,7 +30,7 @@ public:
     // Design properties, read when the window is made.
     TBorderStyle BorderStyle = bsNone;
     std::string Caption;
-    COLORREF Color;          // the background painted before FormPaint
+    COLORREF Color;          // the background painted before FormPaint; may change at any time
     int Cursor = crDefault;  // crNone: no pointer over the client area
     TFormStyle FormStyle = fsNormal;
     bool Visible = false;    // shown at the end of create()
@@ -48,6 +48,9 @@ public:
 
     // Outer bounds; for a child window relative to its parent's client area.
     void setBounds(int left, int top, int width, int height);
+    // Makes the outer size fit a client area of this size with the BorderStyle in force;
+    // the top-left corner stays.
+    void setClientSize(int width, int height);
     int left() const { return left_; }
     int top() const { return top_; }
     int width() const { return width_; }
@@ -56,7 +59,8 @@ public:
     // Raises FormShow, then shows the window.
     void show();
     // Shows the form and runs a message loop until ModalResult is set, the application
-    // is terminated or the window is gone. Returns ModalResult (mrNone when the
+    // is terminated or the window is gone. Meanwhile the thread's other visible windows
+    // are disabled, so nothing else takes input. Returns ModalResult (mrNone when the
     // window couldn't be made or was lost).
     int showModal();
     int ModalResult = mrNone;
@@ -64,6 +68,10 @@ public:
     // Event handlers; the defaults do nothing.
     virtual void FormCreate() {}
     virtual void FormShow() {}
+    // The window became the active window: at every showing, and whenever the user or
+    // the system comes back to it. The keyboard focus then returns to the control that
+    // had it, or goes to the first control in tab order.
+    virtual void FormActivate() {}
     virtual void FormPaint() {}
     virtual void FormResize() {}
     virtual void FormKeyDown(WORD /*key*/) {}
@@ -80,6 +88,8 @@ private:
                                             LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool makeWindow();
+    void windowStyles(DWORD& style, DWORD& exStyle) const;
+    void activated(WPARAM wParam);
     bool windowAlive();
     void readBounds();
 
@@ -89,6 +99,8 @@ private:
     bool windowLost_ = false;
     bool modal_ = false;
     HBRUSH background_ = nullptr;
+    COLORREF backgroundColor_ = 0;  // what background_ paints
+    HWND lastFocus_ = nullptr;      // the control that had the focus when the form went inactive
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
 };
 

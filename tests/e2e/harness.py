@@ -1,6 +1,7 @@
 """What the end-to-end tests share: Wine processes, the registry value InstallDir, the
 screen and the input devices of the private X display that scripts/test starts."""
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -11,6 +12,7 @@ import unittest
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.environ.get("PYROLUME_WIN32_BUILD", os.path.join(TOP, "build", "win32"))
 SCR = os.path.join(BUILD, "shell", "Pyrolume.scr")
+INSTALLER = os.path.join(BUILD, "installer", "PyrolumeSetup.exe")
 HELPERS = os.path.join(BUILD, "tests", "e2e", "win32-helpers")
 REG_KEY = r"HKCU\Software\Quillmark\Pyrolume"
 SCREEN_W, SCREEN_H = 1024, 768
@@ -35,7 +37,20 @@ def set_install_dir(unix_dir):
 
 
 def clear_install_dir():
-    run_quiet(["wine", "reg", "delete", REG_KEY, "/f"])
+    delete_registry(REG_KEY)
+
+
+def registry_value(key, name):
+    """The data of a registry value as reg shows it ("0x1" for a DWORD), or None."""
+    out = run_quiet(["wine", "reg", "query", key, "/v", name]).stdout.decode(errors="replace")
+    found = re.search(r"^[ \t]+" + re.escape(name) + r"[ \t]+REG_\w+(?:[ \t]+(.*?))?[ \t\r]*$",
+                      out, re.M | re.I)
+    return (found.group(1) or "") if found else None
+
+
+def delete_registry(key, name=None):
+    """Deletes the value name of key, or the whole key when no name is given."""
+    run_quiet(["wine", "reg", "delete", key, *(["/v", name] if name else []), "/f"])
 
 
 def start(exe, *args):
@@ -112,6 +127,23 @@ def settings_bytes(mode_index=3, interlaced=0, random_preset=0, preset_index=-1,
     block = b"".join(t.encode("latin-1").ljust(255, b"\0") for t in library)
     return (b"^Z Pyrolume config file.\n" + b"Version1\n" + record + reserved +
             b"<currr>" + current.encode() + b"\n" + block)
+
+
+def read_settings(data):
+    """(record fields, current-parameters text, library slots) of a settings file."""
+    header, version, rest = data.split(b"\n", 2)
+    fields = struct.unpack("<5i", rest[:20])
+    line_end = rest.index(b"\n", 1040)
+    current = rest[1040:line_end + 1]
+    block = rest[line_end + 1:]
+    slots = [block[i:i + 255] for i in range(0, len(block), 255)]
+    return fields, current, slots
+
+
+def preset_file(name, parameters):
+    """A preset file as the configuration dialog saves it."""
+    return ("Pyrolume preset.Version 1.0\n<%s>%s\n\nAuthor: e2e\nAuthors email: \n\n"
+            % (name, parameters)).encode()
 
 
 class WineTestCase(unittest.TestCase):

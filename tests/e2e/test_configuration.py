@@ -2,13 +2,12 @@
 the real pointer, the settings file it leaves when closed and what the saver makes of
 it, and a preset saved through the naming dialog."""
 import os
-import struct
 import time
 import unittest
 
 from harness import (SCREEN_H, SCREEN_W, WineTestCase, bounding_box_of_non_black,
-                     close_window, find_window, save_screenshot, screenshot, settings_bytes,
-                     window_geometry, xdotool)
+                     close_window, find_window, preset_file, read_settings, save_screenshot,
+                     screenshot, settings_bytes, wait_for, window_geometry, xdotool)
 
 CONFIGURE = "Configure"
 NAMING = "Don't forget to name your creation!"
@@ -29,20 +28,9 @@ NAMING_SAVE_BUTTON = (176 + 92, 168 + 24)
 SHOTS = os.environ.get("PYROLUME_SCREENSHOTS")
 
 
-def preset_file(name, parameters=VAGARY):
-    return ("Pyrolume preset.Version 1.0\n<%s>%s\n\nAuthor: e2e\nAuthors email: \n\n"
-            % (name, parameters)).encode()
-
-
-def read_settings(data):
-    """(record fields, current-parameters text, library slots) of a settings file."""
-    header, version, rest = data.split(b"\n", 2)
-    fields = struct.unpack("<5i", rest[:20])
-    line_end = rest.index(b"\n", 1040)
-    current = rest[1040:line_end + 1]
-    block = rest[line_end + 1:]
-    slots = [block[i:i + 255] for i in range(0, len(block), 255)]
-    return fields, current, slots
+def differing_columns(strip, other):
+    """The columns, counted in pixels, in which two equally sized strips differ."""
+    return {i // 3 for a, b in zip(strip, other) for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]}
 
 
 class ConfigurationDialog(WineTestCase):
@@ -50,7 +38,7 @@ class ConfigurationDialog(WineTestCase):
         super().setUp()
         for name in PRESET_NAMES:
             with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
-                f.write(preset_file(name))
+                f.write(preset_file(name, VAGARY))
 
     def open_dialog(self):
         proc = self.scr("/c")
@@ -104,8 +92,11 @@ class ConfigurationDialog(WineTestCase):
             save_screenshot(os.path.join(SHOTS, "configure.png"))
         self.close_dialog(proc)
         fields, current, slots = read_settings(self.settings_file())
-        # 640x480, not interlaced, random presets on, the first preset selected.
-        self.assertEqual(fields, (3, 0, 1, 0, 3))
+        # 640x480, not interlaced, random presets on. The first preset was selected at the
+        # start; since then each burst's random pick has moved the selection.
+        self.assertEqual(fields[:3], (3, 0, 1))
+        self.assertIn(fields[3], range(3))
+        self.assertEqual(fields[4], 3)
 
         proc = self.open_dialog()
         self.drag_shade_slider()
@@ -120,10 +111,13 @@ class ConfigurationDialog(WineTestCase):
         self.assertEqual(data, settings_bytes(mode_index=3, interlaced=0, random_preset=0,
                                               preset_index=-1, library=library, current=DRAGGED))
 
-        # Opened again: the dragged values show, and no preset is selected, so closing
-        # stores them again as they are.
+        # Opened again: the stored fadeStep 1 puts the thumb at column trunc(257 / 5) = 51,
+        # so the strip differs from the one after the drag only where either thumb lies.
+        # No preset is selected, so closing stores the values again as they are.
         proc = self.open_dialog()
-        self.assertEqual(self.slider_strip(screenshot()), dragged_strip)
+        changed = differing_columns(self.slider_strip(screenshot()), dragged_strip)
+        self.assertIn(60, changed)
+        self.assertTrue(changed <= set(range(50, 75)) | set(range(83, 108)), sorted(changed))
         self.close_dialog(proc)
         self.assertEqual(self.settings_file(), data)
 
@@ -158,10 +152,12 @@ class ConfigurationDialog(WineTestCase):
         xdotool("mousemove", *self.at(NAMING_SAVE_BUTTON, origin))
         time.sleep(0.3)
         xdotool("click", 1)
-        time.sleep(1)
-        self.assertIsNone(find_window(NAMING, 1), "the naming dialog stayed open")
+        saved = os.path.join(self.install_dir, "Aurora.pyl")
+        # Wine takes a while to hide a window when no window manager answers it.
+        self.assertTrue(wait_for(lambda: os.path.exists(saved), 15), "no preset file was written")
+        self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15), "the naming dialog stayed open")
 
-        with open(os.path.join(self.install_dir, "Aurora.pyl"), "rb") as f:
+        with open(saved, "rb") as f:
             lines = f.read().split(b"\n")
         self.assertEqual(lines[:7], [b"Pyrolume preset.Version 1.0", ("<Aurora>" + VAGARY).encode(), b"",
                                      b"Author: Anonymous", b"Authors email: None of your business! :-)", b"",

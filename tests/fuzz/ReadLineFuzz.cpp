@@ -16,19 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzBytes input(data, size);
     // Around the program's 256-byte line buffer and its 255-byte library slots, and tiny.
     const size_t bufferSize = static_cast<uint16_t>(input.int16()) % 300;
-    const std::string content = input.rest();
+    std::string content = input.rest();
 
     // Exactly bufferSize bytes, so that AddressSanitizer sees any write past the buffer.
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
     fuzzCheck(readLine(nullptr, buffer.get(), bufferSize) == -1, "no file gives -1");
 
-    // fmemopen can't open an empty buffer everywhere; a one-byte buffer opened with a
-    // size of 0 reads as an empty file either way.
-    FILE* file = fmemopen(const_cast<char*>(content.empty() ? "" : content.data()), content.size(), "rb");
-    if (file == nullptr) {
-        fuzzCheck(content.empty(), "fmemopen opens any non-empty content");
-        return 0;
-    }
+    FILE* file = fmemopen(content.data(), content.size(), "rb");
+    fuzzCheck(file != nullptr, "the content opens as a file");
     if (bufferSize == 0) {
         fuzzCheck(readLine(file, buffer.get(), 0) == -1, "no room for the zero byte gives -1");
         std::fclose(file);

@@ -67,14 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             checkDragStep(sender);
     };
 
+    // Pointer columns mostly near the control, sometimes anywhere in the int range.
+    const auto pointerX = [&input] {
+        const bool far = input.byte() & 1;
+        return far ? input.int32() : int32_t{input.int16()};
+    };
+    const auto button = [&input] { return rukSlider::MouseButton(input.byte() % 3); };
+
     while (!input.empty()) {
         switch (input.byte() % operationCount) {
         case resize: {
             // The program's sliders are 97 to 297 wide and 17 to 25 high; around and
             // below that, including empty and negative sizes.
-            const int width = input.byte() + (input.byte() & 1) * 100 - 2;
+            const int width = input.byte() - 2;
+            const int wider = (input.byte() & 1) * 100;
             const int height = input.byte() % 64 - 2;
-            slider.resize(width, height);
+            slider.resize(width + wider, height);
             break;
         }
         case setIntPos: slider.SetintPos(input.int32()); break;
@@ -84,18 +92,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case setFPos: slider.SetFPos(input.float32()); break;
         case setFWidth: slider.SetFWidth(input.float32()); break;
         case setResizable: slider.SetResizable(input.byte() & 1); break;
-        case mouseDown: slider.MouseDown(rukSlider::MouseButton(input.byte() % 3), input.int16(), 0); break;
+        case mouseDown: {
+            const rukSlider::MouseButton pressed = button();
+            slider.MouseDown(pressed, pointerX(), 0);
+            break;
+        }
         case mouseMove: {
-            const bool far = input.byte() & 1;
-            const int x = far ? input.int32() : input.int16();
+            const int32_t x = pointerX();
             sizeKept = slider.width() == slider.cachedWidth && slider.height() == slider.cachedHeight;
             slider.MouseMove(x, 0);
             break;
         }
-        case mouseUp: slider.MouseUp(rukSlider::MouseButton(input.byte() % 3), input.int16(), 0); break;
+        case mouseUp: {
+            const rukSlider::MouseButton released = button();
+            slider.MouseUp(released, pointerX(), 0);
+            break;
+        }
         case paint: slider.Paint(); break;
         case readValues:
-            // The dialog reads both after every drag step.
+            // What the dialog reads in its OnItemsChanged handlers.
             static_cast<void>(slider.GetintPos());
             static_cast<void>(slider.GetintWidth());
             break;

@@ -25,7 +25,7 @@ TEST(RenderOptions, Defaults)
     EXPECT_EQ(480, options.height);
     EXPECT_FALSE(options.seedGiven);
     EXPECT_EQ(200, options.steps);
-    EXPECT_EQ(RenderOptions::FilterPath::detected, options.path);
+    EXPECT_EQ(RenderOptions::FilterPath::best, options.path);
     EXPECT_FALSE(options.interlaced);
     EXPECT_FALSE(options.noDisplay);
 }
@@ -59,6 +59,10 @@ TEST(RenderOptions, EveryOptionIsRead)
     EXPECT_EQ(18, other.builtinSlot);
     EXPECT_EQ(RenderOptions::FilterPath::mmx, other.path);
     EXPECT_TRUE(other.noDisplay);
+
+    RenderOptions best;
+    ASSERT_EQ(ParseOutcome::run, parse({"--path", "mmx", "--path", "best"}, best, error));
+    EXPECT_EQ(RenderOptions::FilterPath::best, best.path);
 
     RenderOptions random;
     ASSERT_EQ(ParseOutcome::run, parse({"--random"}, random, error));
@@ -104,8 +108,8 @@ TEST(RenderOptions, BadArgumentsSayWhatIsWrong)
 TEST(RenderOptions, UsageLine)
 {
     EXPECT_EQ("usage: pyrolume-render [--preset TEXT | --builtin K | --random] [--size WxH] "
-              "[--seed S] [--steps N] [--path portable|mmx] [--interlaced] [--no-display] "
-              "[--png FILE] [--dump-work FILE] [--dump-display FILE]",
+              "[--seed S] [--steps N] [--path portable|mmx|best] [--interlaced] [--no-display] "
+              "[--settings FILE] [--png FILE] [--dump-work FILE] [--dump-display FILE]",
               renderUsage());
 }
 

@@ -1,4 +1,5 @@
-# Runs the render tool as a user would: cmake -DTOOL=<pyrolume-render> -DWORK=<dir> -P this
+# Runs the render tool as a user would:
+#   cmake -DTOOL=<pyrolume-render> -DDEFAULTS=<pyrolume-default-settings> -DWORK=<dir> -P this
 file(MAKE_DIRECTORY ${WORK})
 
 function(expect_bad_arguments)
@@ -33,6 +34,7 @@ set(common --seed 7 --size 65x49 --steps 40 --builtin 5)
 render(mmx ${common} --path mmx --dump-work ${WORK}/mmx.work --dump-display ${WORK}/mmx.display
        --png ${WORK}/mmx.png)
 render(again ${common} --path mmx --dump-work ${WORK}/again.work)
+render(best ${common} --path best --dump-work ${WORK}/best.work --dump-display ${WORK}/best.display)
 render(portable ${common} --path portable --dump-work ${WORK}/portable.work)
 render(small ${common} --no-display --png ${WORK}/work.png)
 
@@ -46,12 +48,36 @@ file(READ ${WORK}/work.png header LIMIT 24 HEX)
 if(NOT header MATCHES "0000002000000018$")   # IHDR width 32, height 24
   message(FATAL_ERROR "work.png isn't 32 by 24: ${header}")
 endif()
-# A seed fixes the run, and both filter paths blur the colour bytes alike (byte 3 stays
-# 0 on both, as nothing draws into it).
-foreach(other again portable)
+# A seed fixes the run, and both filter families blur the colour bytes alike (byte 3 stays
+# 0 on both, as nothing draws into it); the fastest path gives the one-pixel form's bytes.
+foreach(other again portable best)
   file(SHA256 ${WORK}/mmx.work expected)
   file(SHA256 ${WORK}/${other}.work actual)
   if(NOT expected STREQUAL actual)
     message(FATAL_ERROR "${other}.work differs from mmx.work")
   endif()
 endforeach()
+file(SHA256 ${WORK}/mmx.display expected)
+file(SHA256 ${WORK}/best.display actual)
+if(NOT expected STREQUAL actual)
+  message(FATAL_ERROR "best.display differs from mmx.display")
+endif()
+
+# A settings file gives the saver's picture size (the default file: 640x480) unless
+# --size names one; a file that can't be read is status 1.
+file(REMOVE_RECURSE ${WORK}/install)
+file(MAKE_DIRECTORY ${WORK}/install)
+execute_process(COMMAND ${DEFAULTS} ${WORK}/install RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "pyrolume-default-settings: status ${status}")
+endif()
+render(settings --settings ${WORK}/install/PyroLum.cfg --steps 3 --dump-display ${WORK}/s.display)
+expect_size(${WORK}/s.display 1228800)   # 640 x 480
+render(sized --settings ${WORK}/install/PyroLum.cfg --size 65x49 --steps 3
+       --dump-display ${WORK}/sized.display)
+expect_size(${WORK}/sized.display 12288)
+execute_process(COMMAND ${TOOL} --settings ${WORK}/install/missing.cfg RESULT_VARIABLE status
+                ERROR_VARIABLE err)
+if(NOT status EQUAL 1 OR NOT err MATCHES "missing.cfg")
+  message(FATAL_ERROR "missing settings file: status ${status}, stderr:\n${err}")
+endif()

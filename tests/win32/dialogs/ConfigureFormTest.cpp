@@ -8,6 +8,7 @@
 #include "render/PresetParams.h"
 #include "settings/SaverSettings.h"
 #include "settings/SettingsRecord.h"
+#include "ui/Application.h"
 
 namespace {
 
@@ -57,11 +58,17 @@ TEST_F(ConfigureFormTest, StoredCurrentParametersRunWithNoEntrySelectedAndShowIn
     open();
     EXPECT_EQ(dialog().presetsCB->itemIndex(), -1);
     EXPECT_EQ(formatPresetParams(engine().currentParams()), editedLine);
-    // speed 9 shows as 90 tenths.
-    EXPECT_EQ(dialog().speedSlider->slider().GetintPos(), 90);
     EXPECT_EQ(dialog().rSlider->slider().GetintPos(), 2);
     EXPECT_EQ(dialog().rSlider->slider().GetintWidth(), 118);
     EXPECT_EQ(dialog().radialXSlider->slider().GetintPos(), 1 + 324);  // the slider counts from its MinValue
+}
+
+TEST_F(ConfigureFormTest, SpeedShowsInTenths) {
+    // No preset file has set a width that would cap the position.
+    writeSettingsFile(3, 0, 0, -1, editedLine);
+    open();
+    ASSERT_EQ(engine().speed, 9.0f);
+    EXPECT_EQ(dialog().speedSlider->slider().GetintPos(), 90);
 }
 
 TEST_F(ConfigureFormTest, StoredIndicesThatNameNoEntrySelectNothing) {

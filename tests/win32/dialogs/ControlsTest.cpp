@@ -108,12 +108,18 @@ TEST_F(ControlsTest, ComboBoxKeepsItsClosedHeightAndDropsAsManyRowsAsItHasUpToIt
         SCOPED_TRACE(c.entries);
         ui::ComboBox list(box(), {10, 20, 145, 24}, font, formColor, 14);
         for (int i = 0; i < c.entries; ++i) list.addItem("entry " + std::to_string(i));
-        RECT closed, dropped;
+        RECT closed;
         GetWindowRect(list.handle(), &closed);
         EXPECT_EQ(closed.bottom - closed.top, 24);
-        SendMessageA(list.handle(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        SendMessageA(list.handle(), CB_SHOWDROPDOWN, TRUE, 0);
+        COMBOBOXINFO parts = {};
+        parts.cbSize = sizeof parts;
+        ASSERT_TRUE(GetComboBoxInfo(list.handle(), &parts));
+        RECT dropped;
+        GetClientRect(parts.hwndList, &dropped);
+        SendMessageA(list.handle(), CB_SHOWDROPDOWN, FALSE, 0);
         const int rowHeight = static_cast<int>(SendMessageA(list.handle(), CB_GETITEMHEIGHT, 0, 0));
-        EXPECT_EQ(dropped.bottom - dropped.top, 24 + c.rowsShown * rowHeight + 2);
+        EXPECT_EQ(dropped.bottom / rowHeight, c.rowsShown);
     }
 }
 

@@ -64,26 +64,38 @@ std::string settingsFileBytes(int32_t modeIndex, int32_t interlaced, int32_t ran
     return bytes;
 }
 
+namespace {
+
+struct WindowSearch {
+    const char* windowClass;
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<WindowSearch*>(data);
+    char name[256] = {}, text[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    GetWindowTextA(window, text, sizeof text);
+    if (IsWindowVisible(window) && strcmp(name, search->windowClass) == 0 && strcmp(text, search->caption) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK cancelMessageBox(HWND window, LPARAM) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (strcmp(name, "#32770") == 0) PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+
+}  // namespace
+
 HWND findOwnWindow(const char* windowClass, const char* caption) {
-    struct Search {
-        const char* windowClass;
-        const char* caption;
-        HWND found;
-    } search = {windowClass, caption, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            char name[256] = {}, text[256] = {};
-            GetClassNameA(window, name, sizeof name);
-            GetWindowTextA(window, text, sizeof text);
-            if (IsWindowVisible(window) && strcmp(name, s->windowClass) == 0 && strcmp(text, s->caption) == 0) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    WindowSearch search = {windowClass, caption, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), &matchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -123,15 +135,7 @@ void CALLBACK ModalScript::tick(HWND, UINT, UINT_PTR, DWORD) {
         script->steps_.clear();
         if (namePresetForm && namePresetForm->handle() && IsWindowVisible(namePresetForm->handle()))
             PostMessageA(namePresetForm->handle(), WM_CLOSE, 0, 0);
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM) -> BOOL {
-                char name[64] = {};
-                GetClassNameA(window, name, sizeof name);
-                if (strcmp(name, "#32770") == 0) PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
-                return TRUE;
-            },
-            0);
+        EnumThreadWindows(GetCurrentThreadId(), &cancelMessageBox, 0);
         return;
     }
     if (script->steps_.empty()) return;

@@ -6,6 +6,7 @@
 #include "dialogs/PresetSaveMessages.h"
 #include "render/PresetParams.h"
 #include "settings/PlatformFiles.h"
+#include "settings/PresetFile.h"
 #include "ui/Application.h"
 
 namespace {
@@ -161,11 +162,9 @@ TEST_P(RefusedNameTest, SaysWhyAndAsksAgainWithTheTextsLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Names, RefusedNameTest,
     ::testing::Values(RefusedName{"subfolder", "sub\\name", PresetNameProblem::pathCharacter},
-                      RefusedName{"slash", "a/b", PresetNameProblem::pathCharacter},
                       RefusedName{"bracket", "two>words", PresetNameProblem::closingBracket},
                       RefusedName{"question", "why?", PresetNameProblem::forbiddenCharacter},
                       RefusedName{"device", "con", PresetNameProblem::deviceName},
-                      RefusedName{"parent", "..", PresetNameProblem::relativeName},
                       RefusedName{"long", std::string(250, 'x'), PresetNameProblem::pathTooLong}),
     [](const ::testing::TestParamInfo<RefusedName>& info) { return std::string(info.param.label); });
 

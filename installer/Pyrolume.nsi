@@ -1,0 +1,168 @@
+; PyrolumeSetup.exe: installs the Pyrolume screen saver for the current user, without
+; administrator rights. The build passes VERSION, OUTFILE, SCR (the built Pyrolume.scr),
+; ASSETS (the help page, presets and pictures) and PRESET_LIST (the shipped presets, one
+; SHIPPED_PRESET line each) as defines.
+Unicode true
+!include MUI2.nsh
+!include LogicLib.nsh
+
+!define PRODUCT "Pyrolume"
+!define PUBLISHER "Quillmark"
+; The saver finds its files through this value.
+!define SETTINGS_KEY "Software\Quillmark\Pyrolume"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pyrolume"
+!define DESKTOP_KEY "Control Panel\Desktop"
+!define UNINSTALLER "Uninstall.exe"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\${PRODUCT}"
+; An upgrade goes where the last installation went, to the user's settings and presets.
+InstallDirRegKey HKCU "${SETTINGS_KEY}" "InstallDir"
+SetCompressor /SOLID lzma
+BrandingText "${PRODUCT} ${VERSION}"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey ProductName "${PRODUCT}"
+VIAddVersionKey CompanyName "${PUBLISHER}"
+VIAddVersionKey FileDescription "${PRODUCT} screen saver setup"
+VIAddVersionKey FileVersion "${VERSION}"
+VIAddVersionKey ProductVersion "${VERSION}"
+VIAddVersionKey LegalCopyright "Copyright (C) ${PUBLISHER}"
+
+!define MUI_ICON "${ASSETS}/Pyrolume.ico"
+!define MUI_UNICON "${ASSETS}/Pyrolume.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/Welcome.bmp"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+
+; The standard text asks to close other programs, which a per-user copy of files needn't.
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION}, a screen saver of \
+  bursts of coloured particles, for your user account. It needs no administrator rights.$\r$\n$\r$\n\
+  If you have used ${PRODUCT} before, your settings and your own presets stay as they are.$\r$\n$\r$\n\
+  Click Next to continue."
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Pyrolume.scr"
+!define MUI_FINISHPAGE_RUN_PARAMETERS "/c"
+!define MUI_FINISHPAGE_RUN_TEXT "Open the ${PRODUCT} settings"
+!define MUI_FINISHPAGE_RUN_NOTCHECKED
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+; The installation directory as the saver expects it: without a trailing "\", which NSIS
+; keeps only for a drive's root ("C:\" gives "C:", and the saver adds the "\" back).
+!macro INSTALL_DIR_VALUE out
+  StrCpy ${out} "$INSTDIR"
+  ${If} "${out}" != ""
+    StrCpy $R9 "${out}" "" -1
+    ${If} $R9 == "\"
+      StrCpy ${out} "${out}" -1
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+Section "${PRODUCT}" SecProgram
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "${SCR}"
+  File "${ASSETS}/Pyrolume.html"
+  ; A shipped preset's file name may already hold a preset the user saved under it.
+  SetOverwrite off
+  File "${ASSETS}/presets/*.pyl"
+  SetOverwrite on
+
+  !insertmacro INSTALL_DIR_VALUE $0
+  WriteRegStr HKCU "${SETTINGS_KEY}" "InstallDir" "$0"
+
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Pyrolume.scr,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Make ${PRODUCT} the current screen saver" SecCurrentSaver
+  ; The system runs the saver by this value and expects a path without spaces.
+  GetFullPathName /SHORT $0 "$INSTDIR\Pyrolume.scr"
+  WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$0"
+SectionEnd
+
+; Deletes the file whose path is on top of the stack when its preset line (the second
+; line) is the text below it on the stack.
+Function un.DeleteShippedPreset
+  Exch $0 ; path
+  Exch
+  Exch $1 ; shipped preset line
+  Push $2
+  Push $3
+  ClearErrors
+  FileOpen $2 "$0" r
+  ${IfNot} ${Errors}
+    FileRead $2 $3 ; the header line, which no reader checks
+    FileRead $2 $3
+    FileClose $2
+    ${If} $3 S== $1
+      Delete "$0"
+    ${EndIf}
+  ${EndIf}
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; The registry first, then the files, the uninstaller's own file last but the directory:
+; a script that waits for that file to go finds everything else done.
+Section "Uninstall"
+  ; Only while it still names this copy of the saver: the user may have chosen another.
+  ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+  ${If} $0 != ""
+    GetFullPathName /SHORT $0 "$0"
+    GetFullPathName /SHORT $1 "$INSTDIR\Pyrolume.scr"
+    ${If} $1 != ""
+    ${AndIf} $0 == $1
+      DeleteRegValue HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+    ${EndIf}
+  ${EndIf}
+
+  ; Only while they belong to this installation, not to a later one in another directory.
+  !insertmacro INSTALL_DIR_VALUE $0
+  ReadRegStr $1 HKCU "${SETTINGS_KEY}" "InstallDir"
+  ${If} $1 == $0
+    DeleteRegValue HKCU "${SETTINGS_KEY}" "InstallDir"
+    DeleteRegKey /ifempty HKCU "${SETTINGS_KEY}"
+    DeleteRegKey /ifempty HKCU "Software\Quillmark"
+  ${EndIf}
+  ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $1 == $0
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
+
+  Delete "$INSTDIR\Pyrolume.scr"
+  Delete "$INSTDIR\Pyrolume.html"
+  !macro SHIPPED_PRESET file text
+    Push "${text}$\n"
+    Push "$INSTDIR\${file}"
+    Call un.DeleteShippedPreset
+  !macroend
+  !include "${PRESET_LIST}"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  ; The settings file and the user's own presets stay, and with them the directory.
+  RMDir "$INSTDIR"
+SectionEnd

@@ -1,0 +1,80 @@
+// The blur pass with AVX2. Compiled for AVX2; runs only where the processor and the
+// operating system support it.
+//
+// A block of four pixels fills one 256-bit register of 16-bit lanes: bytes 0 and 2 of
+// each pixel in the lower half, bytes 1 and 3 in the upper half, each pixel in its own 32
+// bits. As the two halves hold the same four pixels, every step stays within its half.
+#include <immintrin.h>
+
+#include "render/FastBlurBlocks.h"
+
+namespace {
+
+struct HalfLanes {
+    __m256i lanes;
+};
+
+HalfLanes add16(HalfLanes a, HalfLanes b)
+{
+    return {_mm256_add_epi16(a.lanes, b.lanes)};
+}
+
+template <int n>
+HalfLanes shiftLeft16(HalfLanes a, Amount<n>)
+{
+    return {_mm256_slli_epi16(a.lanes, n)};
+}
+
+template <int n>
+HalfLanes shiftRight16(HalfLanes a, Amount<n>)
+{
+    return {_mm256_srli_epi16(a.lanes, n)};
+}
+
+template <int n>
+HalfLanes alignPixels(HalfLanes current, HalfLanes previous, Amount<n>)
+{
+    return {_mm256_alignr_epi8(current.lanes, previous.lanes, 16 - 4 * n)};
+}
+
+// Four pixels, bytes 0 and 2 to the lower half, bytes 1 and 3 to the upper half: each
+// half is a copy of the pixels, multiplied bytewise by 1 or 0 and summed in pairs.
+HalfLanes widen(__m128i pixels)
+{
+    const __m256i pick = _mm256_setr_epi8(1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
+                                          0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1);
+    return {_mm256_maddubs_epi16(_mm256_broadcastsi128_si256(pixels), pick)};
+}
+
+class Avx2Lanes {
+public:
+    explicit Avx2Lanes(uint32_t left) : window(lastLane(left)) {}
+
+    __m128i next(const uint32_t* p, int k, int w)
+    {
+        const HalfLanes c = add16(add16(widen(loadPixels(p + k + 1)), widen(loadPixels(p + k - w))),
+                                  widen(loadPixels(p + k + w)));
+        const HalfLanes totals = window.advance(c);
+        // The results sit in the upper byte of each total: moved down for bytes 0 and 2,
+        // left in place for bytes 1 and 3; then the halves are laid over each other.
+        const __m256i placed = _mm256_blend_epi32(
+            window.results.lanes,
+            _mm256_and_si256(totals.lanes, _mm256_set1_epi16(static_cast<short>(0xFF00))), 0xF0);
+        return _mm_or_si128(_mm256_castsi256_si128(placed), _mm256_extracti128_si256(placed, 1));
+    }
+
+private:
+    static HalfLanes lastLane(uint32_t left)
+    {
+        return {_mm256_bslli_epi128(widen(_mm_cvtsi32_si128(static_cast<int>(left))).lanes, 12)};
+    }
+
+    SlidingBlock<HalfLanes> window;
+};
+
+}  // namespace
+
+void blurPassAvx2(const BlurPassJob& job)
+{
+    runBlurPass<BlocksOf<Avx2Lanes>>(job);
+}
