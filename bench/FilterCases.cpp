@@ -228,6 +228,11 @@ void printSummary(const Figures& figures, bool paintsIncluded, std::FILE* out)
 
     for (size_t s = 0; s < saverSizes().size(); ++s) {
         const PictureSize size = saverSizes()[s];
+        bool measured = false;
+        for (const BenchCase& c : cases)
+            measured = measured || figure(figures, c.name, s) > 0;
+        if (!measured)
+            continue;
         std::fprintf(out, "\n%dx%d (working picture %dx%d):\n", size.width, size.height,
                      size.width / 2, size.height / 2);
         for (const char* routine : {"blurOddRows", "blurEvenRows"}) {

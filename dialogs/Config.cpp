@@ -42,6 +42,16 @@ int32_t speedTenths(float speed) {
     return static_cast<int32_t>(tenths);
 }
 
+// The seven steps of a tick take well under a millisecond, so a millisecond clock would
+// mostly measure nothing and the rate would come out many times too high.
+double secondsNow() {
+    static LARGE_INTEGER frequency = {};
+    if (frequency.QuadPart == 0) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
 std::unique_ptr<RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds, int32_t minValue,
                                             int32_t maxValue, bool resizable, int32_t designPos,
                                             rukSlider::ItemsChangedHandler handler) {
@@ -232,14 +242,14 @@ void TConfigureForm::syncSliders() {
 
 void TConfigureForm::Timer1Timer() {
     if (!view || !engine) return;
-    const DWORD start = GetTickCount();
+    const double start = secondsNow();
     for (int i = 0; i < stepsPerTick; ++i) {
         engine->step();
         if (i % 2 != 0) FormPaint();
         // Wraps after 2^31 steps instead of overflowing.
         benchFrames = static_cast<int32_t>(static_cast<uint32_t>(benchFrames) + 1u);
     }
-    benchSeconds += static_cast<float>((GetTickCount() - start) * 0.001);
+    benchSeconds += static_cast<float>(secondsNow() - start);
     showFrameRate();
 
     if (engine->presetIndex != -1) {

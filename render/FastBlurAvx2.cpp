@@ -46,24 +46,48 @@ HalfLanes widen(__m128i pixels)
     return {_mm256_maddubs_epi16(_mm256_broadcastsi128_si256(pixels), pick)};
 }
 
+template <bool keepByte3>
+__m256i withByte3Of(__m256i blurred, const uint32_t* old)
+{
+    if (!keepByte3)
+        return blurred;
+    const __m256i mask = _mm256_set1_epi32(static_cast<int>(byte3));
+    return _mm256_or_si256(_mm256_andnot_si256(mask, blurred),
+                           _mm256_and_si256(mask, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(old))));
+}
+
 class Avx2Lanes {
 public:
     explicit Avx2Lanes(uint32_t left) : window(lastLane(left)) {}
 
-    __m128i next(const uint32_t* p, int k, int w)
+    template <bool keepByte3, bool withDisplay>
+    void blurBlock(uint32_t* p, int k, int w, uint32_t* display)
+    {
+        const __m128i block = results(p, k, w);
+        storePixels(p + k, withByte3Of<keepByte3>(block, loadPixels(p + k)));
+        if (withDisplay) {
+            const __m256i doubled = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(block),
+                                                                _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(display),
+                                withByte3Of<keepByte3>(doubled, display));
+        }
+    }
+
+private:
+    __m128i results(const uint32_t* p, int k, int w)
     {
         const HalfLanes c = add16(add16(widen(loadPixels(p + k + 1)), widen(loadPixels(p + k - w))),
                                   widen(loadPixels(p + k + w)));
         const HalfLanes totals = window.advance(c);
-        // The results sit in the upper byte of each total: moved down for bytes 0 and 2,
-        // left in place for bytes 1 and 3; then the halves are laid over each other.
-        const __m256i placed = _mm256_blend_epi32(
-            window.results.lanes,
-            _mm256_and_si256(totals.lanes, _mm256_set1_epi16(static_cast<short>(0xFF00))), 0xF0);
+        // The results are the upper bytes of the totals: gathered into bytes 0 and 2 of each
+        // pixel in the lower half, bytes 1 and 3 in the upper half, then laid over each other.
+        const __m256i upperBytes = _mm256_setr_epi8(
+            1, -128, 3, -128, 5, -128, 7, -128, 9, -128, 11, -128, 13, -128, 15, -128,
+            -128, 1, -128, 3, -128, 5, -128, 7, -128, 9, -128, 11, -128, 13, -128, 15);
+        const __m256i placed = _mm256_shuffle_epi8(totals.lanes, upperBytes);
         return _mm_or_si128(_mm256_castsi256_si128(placed), _mm256_extracti128_si256(placed, 1));
     }
 
-private:
     static HalfLanes lastLane(uint32_t left)
     {
         return {_mm256_bslli_epi128(widen(_mm_cvtsi32_si128(static_cast<int>(left))).lanes, 12)};

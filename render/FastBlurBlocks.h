@@ -65,8 +65,8 @@ struct SlidingBlock {
     {
     }
 
-    // Takes the block's c and returns the 16-bit totals whose upper bytes are the
-    // block's results.
+    // Takes the block's c and returns the 16-bit totals x[k - 4] + 64 c[k] + 16 c[k - 1] +
+    // 4 c[k - 2] + c[k - 3], whose upper bytes are the block's results.
     V advance(V c)
     {
         const V newSpans = add16(shiftLeft16(c, Amount<2>()), alignPixels(c, sums, Amount<1>()));
@@ -81,7 +81,8 @@ struct SlidingBlock {
 };
 
 // The blocks of a display row for a lane type: Lanes(left) starts the chain from the flat
-// left neighbour, and next(p, k, w) returns the results of the block p[k .. k + 3].
+// left neighbour, and blurBlock<keepByte3, withDisplay>(p, k, w, display) blurs the block
+// p[k .. k + 3] and stores its results in the picture and, each twice, at display.
 template <class Lanes>
 struct BlocksOf {
     static constexpr int blockPixels = 4;
@@ -93,7 +94,7 @@ struct BlocksOf {
             return k;
         Lanes lanes(left);
         for (; rowEnd - k >= blockPixels; k += blockPixels) {
-            storeBlock<keepByte3, withDisplay>(p, k, display, lanes.next(p, k, w));
+            lanes.template blurBlock<keepByte3, withDisplay>(p, k, w, display);
             if (withDisplay)
                 display += 2 * blockPixels;
         }

@@ -54,7 +54,16 @@ class XmmLanes {
 public:
     explicit XmmLanes(uint32_t left) : window(lastLane(left)) {}
 
-    __m128i next(const uint32_t* p, int k, int w)
+    template <bool keepByte3, bool withDisplay>
+    void blurBlock(uint32_t* p, int k, int w, uint32_t* display)
+    {
+        storeBlock<keepByte3, withDisplay>(p, k, display, results(p, k, w));
+    }
+
+private:
+    using Pair = LanePair<AlignPixels>;
+
+    __m128i results(const uint32_t* p, int k, int w)
     {
         const Pair c = add16(add16(widen<AlignPixels>(loadPixels(p + k + 1)),
                                    widen<AlignPixels>(loadPixels(p + k - w))),
@@ -65,9 +74,6 @@ public:
         return _mm_or_si128(window.results.even,
                             _mm_and_si128(totals.odd, _mm_set1_epi16(static_cast<short>(0xFF00))));
     }
-
-private:
-    using Pair = LanePair<AlignPixels>;
 
     static Pair lastLane(uint32_t left)
     {

@@ -9,10 +9,10 @@
 // filter routines.
 extern int mmxPresent;
 
-// How the filter routines compute. Every path gives the same bytes. onePixel is the
-// routines' plain form, one pixel at a time; plain is integer code for any processor;
-// sse2, ssse3 and avx2 use those instruction sets and run only where the processor
-// has them.
+// How the filter routines compute; every path gives the same bytes. onePixel is the
+// routines' defining form, one pixel at a time, reading each left neighbour back from
+// the picture. The others are fast: plain in integer code for any processor; sse2, ssse3
+// and avx2 with those instruction sets, only where the processor has them.
 enum class BlurPath { onePixel, plain, sse2, ssse3, avx2 };
 
 // The path the filter routines take; every view construction sets the fastest one the

@@ -187,14 +187,20 @@ TEST_F(ConfigureFormTest, FrameRateLabelShowsTheAverageOnceTimeWasMeasured) {
     EXPECT_EQ(dialog().BenchLabel->caption(), "Average 350 fps.");
 }
 
-TEST_F(ConfigureFormTest, TickRunsSevenStepsAndAddsItsTime) {
+TEST_F(ConfigureFormTest, EveryTickRunsSevenStepsAndMeasuresTheirTime) {
     open();
     dialog().Timer1.setEnabled(false);
     const int32_t frames = dialog().benchFrames;
-    const float seconds = dialog().benchSeconds;
-    dialog().Timer1Timer();
-    EXPECT_EQ(dialog().benchFrames, frames + 7);
-    EXPECT_GE(dialog().benchSeconds, seconds);
+    float seconds = dialog().benchSeconds;
+    // Seven steps take far less than a millisecond, yet each tick adds their time: a
+    // clock too coarse to see them would give a rate many times too high.
+    for (int tick = 1; tick <= 5; ++tick) {
+        dialog().Timer1Timer();
+        EXPECT_EQ(dialog().benchFrames, frames + 7 * tick);
+        EXPECT_GT(dialog().benchSeconds, seconds) << tick;
+        seconds = dialog().benchSeconds;
+    }
+    EXPECT_EQ(dialog().BenchLabel->caption().rfind("Average ", 0), 0u);
 }
 
 TEST_F(ConfigureFormTest, ExactlyOneMmxLabelShows) {

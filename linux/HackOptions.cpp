@@ -1,0 +1,196 @@
+#include "linux/HackOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// The saver's picture sizes are those of modeIndex 0 to 5.
+constexpr int32_t pictureModes = 6;
+constexpr long maxDelayMicroseconds = 10000000;
+
+// Digits only (hexadecimal after "0x" when hexAllowed), at most max.
+bool readUnsigned(const std::string& text, unsigned long long max, bool hexAllowed,
+                  unsigned long long& value) {
+    const bool hex = hexAllowed && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string digits = hex ? text.substr(2) : text;
+    if (digits.empty() || digits.size() > 20)
+        return false;
+    for (char c : digits) {
+        if (!(hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
+            return false;
+    }
+    errno = 0;
+    value = std::strtoull(digits.c_str(), nullptr, hex ? 16 : 10);
+    return errno == 0 && value <= max;
+}
+
+std::string sizeList() {
+    std::string list;
+    for (int32_t mode = 0; mode < pictureModes; ++mode) {
+        const PictureSize size = pictureSizeForMode(mode);
+        list += (mode ? ", " : "") + std::to_string(size.width) + "x" + std::to_string(size.height);
+    }
+    return list;
+}
+
+bool readPictureSize(const std::string& text, HackOptions& options, std::string& error) {
+    for (int32_t mode = 0; mode < pictureModes; ++mode) {
+        const PictureSize size = pictureSizeForMode(mode);
+        if (text == std::to_string(size.width) + "x" + std::to_string(size.height)) {
+            options.pictureSize = size;
+            return true;
+        }
+    }
+    error = "-size wants one of " + sizeList() + ", not '" + text + "'";
+    return false;
+}
+
+using Apply = bool (*)(HackOptions& options, const std::string& value, std::string& error);
+
+// One row per option; valueName is null for a flag.
+struct OptionRow {
+    const char* name;
+    const char* valueName;
+    const char* help;
+    Apply apply;
+};
+
+const OptionRow optionRows[] = {
+    {"-root", nullptr, "draw on the screen saver's window, or else the root window",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.mode = HackOptions::Mode::root;
+         return true;
+     }},
+    {"-window-id", "ID", "draw into the window ID (decimal, or hexadecimal after 0x)",
+     [](HackOptions& o, const std::string& value, std::string& error) {
+         unsigned long long id = 0;
+         if (!readUnsigned(value, 0xFFFFFFFFull, true, id) || id == 0) {
+             error = "-window-id wants a window number such as 0x1200007, not '" + value + "'";
+             return false;
+         }
+         o.mode = HackOptions::Mode::windowId;
+         o.windowId = static_cast<unsigned long>(id);
+         return true;
+     }},
+    {"-window", nullptr, "open a window of its own (the default)",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.mode = HackOptions::Mode::window;
+         return true;
+     }},
+    {"-preset", "NAME", "the preset in force: a built-in one or one of the preset files",
+     [](HackOptions& o, const std::string& value, std::string&) {
+         o.presetName = value;
+         return true;
+     }},
+    {"-random", nullptr, "every burst picks a preset of the library at random",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.randomPreset = true;
+         return true;
+     }},
+    {"-no-random", nullptr, "every burst keeps the preset in force",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.randomPreset = false;
+         return true;
+     }},
+    {"-interlaced", nullptr, "refresh every other picture line only",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.interlaced = true;
+         return true;
+     }},
+    {"-size", "WxH", nullptr,  // help made from the size table
+     [](HackOptions& o, const std::string& value, std::string& error) { return readPictureSize(value, o, error); }},
+    {"-fps", nullptr, "show the frame rate",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.showFrameRate = true;
+         return true;
+     }},
+    {"-settings", "FILE", "start from a Windows settings file (PyroLum.cfg), as the Windows saver does",
+     [](HackOptions& o, const std::string& value, std::string&) {
+         o.settingsFile = value;
+         return true;
+     }},
+    {"-preset-dir", "DIR", "where the preset files (*.pyl) are; default $XDG_DATA_HOME/pyrolume/presets",
+     [](HackOptions& o, const std::string& value, std::string&) {
+         o.presetDirectory = value;
+         return true;
+     }},
+    {"-delay", "USEC", "microseconds between two batches of steps (default 10000)",
+     [](HackOptions& o, const std::string& value, std::string& error) {
+         unsigned long long delay = 0;
+         if (!readUnsigned(value, maxDelayMicroseconds, false, delay)) {
+             error = "-delay wants microseconds 0 .. " + std::to_string(maxDelayMicroseconds) + ", not '" +
+                     value + "'";
+             return false;
+         }
+         o.delayMicroseconds = static_cast<long>(delay);
+         return true;
+     }},
+    {"-seed", "S", "for checks: seed the generator with S instead of the clock",
+     [](HackOptions& o, const std::string& value, std::string& error) {
+         unsigned long long seed = 0;
+         if (!readUnsigned(value, 0xFFFFFFFFull, false, seed)) {
+             error = "-seed wants a whole number 0 .. 4294967295, not '" + value + "'";
+             return false;
+         }
+         o.seed = static_cast<uint32_t>(seed);
+         return true;
+     }},
+    {"-steps", "N", "for checks: stop the bursts after N steps and keep showing the picture",
+     [](HackOptions& o, const std::string& value, std::string& error) {
+         unsigned long long steps = 0;
+         if (!readUnsigned(value, 0x7FFFFFFFull, false, steps)) {
+             error = "-steps wants a whole number 0 .. 2147483647, not '" + value + "'";
+             return false;
+         }
+         o.stepLimit = static_cast<int64_t>(steps);
+         return true;
+     }},
+};
+
+const OptionRow* findOption(const std::string& name) {
+    for (const OptionRow& row : optionRows) {
+        if (name == row.name)
+            return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HackParse parseHackOptions(int argc, const char* const* argv, HackOptions& options, std::string& error) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string argument = argv[k];
+        if (argument == "-help" || argument == "--help" || argument == "-h")
+            return HackParse::help;
+        const OptionRow* row = findOption(argument);
+        if (row == nullptr) {
+            error = argument.compare(0, 1, "-") == 0 ? "unknown option '" + argument + "'"
+                                                     : "unexpected argument '" + argument + "'";
+            return HackParse::badArguments;
+        }
+        std::string value;
+        if (row->valueName != nullptr) {
+            if (k + 1 >= argc) {
+                error = argument + " needs a value (" + row->valueName + ")";
+                return HackParse::badArguments;
+            }
+            value = argv[++k];
+        }
+        if (!row->apply(options, value, error))
+            return HackParse::badArguments;
+    }
+    return HackParse::run;
+}
+
+std::string hackUsage() {
+    std::string usage = "usage: pyrolume [options]\n";
+    for (const OptionRow& row : optionRows) {
+        std::string left = std::string("  ") + row.name + (row.valueName ? std::string(" ") + row.valueName : "");
+        left.resize(std::max<size_t>(left.size() + 1, 20), ' ');
+        usage += left + (row.help ? row.help : "the picture size: " + sizeList()) + "\n";
+    }
+    return usage;
+}

@@ -1,0 +1,59 @@
+// pyrolume-test-window WIDTH HEIGHT: shows a grey top-level window at the screen's top
+// left corner, prints its id ("0x...") and then obeys lines on standard input:
+// "resize W H" and "destroy", answering each with "done" once the server has done it.
+// It ends at the end of its input.
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Not black, so that a test sees whether the bursts' margins were painted black.
+constexpr unsigned long grey = 0x404040;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: pyrolume-test-window WIDTH HEIGHT\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "pyrolume-test-window: no display\n");
+        return 1;
+    }
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, std::atoi(argv[1]),
+                                              std::atoi(argv[2]), 0, grey, grey);
+    XSelectInput(display, window, StructureNotifyMask);
+    XMapWindow(display, window);
+    XEvent event;
+    do
+        XNextEvent(display, &event);
+    while (event.type != MapNotify);
+    std::printf("0x%lx\n", window);
+    std::fflush(stdout);
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "resize") {
+            unsigned width = 0, height = 0;
+            words >> width >> height;
+            XResizeWindow(display, window, width, height);
+        } else if (command == "destroy") {
+            XDestroyWindow(display, window);
+        }
+        XSync(display, False);
+        std::printf("done\n");
+        std::fflush(stdout);
+    }
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "linux/BurstStart.h"
+#include "linux/PresetLibrary.h"
+#include "settings/PresetFile.h"
+#include "tests/unit/settings/SettingsFileBytes.h"
+#include "tests/unit/settings/TempDir.h"
+
+namespace {
+
+// A preset text whose redBase says which one is in force.
+std::string parameters(int redBase) {
+    return std::to_string(redBase) + ".2.3.4.5.6.7.8.9.10.11.12.1.180.180.";
+}
+
+class BurstStartTest : public ::testing::Test {
+protected:
+    TempDir presets;
+    TempDir settingsDir;
+    HackOptions options;
+
+    BurstStartTest() { options.presetDirectory = presets.dir(); }
+
+    void addPresetFile(const std::string& fileName, const std::string& name, int redBase) {
+        ASSERT_TRUE(writePresetFile(presets.file(fileName), name, parameters(redBase), "", ""));
+    }
+
+    // A settings file of two library slots ("Slot 0", "Slot 1").
+    SaverSettings settings(int32_t modeIndex, int32_t interlaced, int32_t randomPreset, int32_t presetIndex) {
+        const std::string path = settingsDir.file("PyroLum.cfg");
+        writeBytes(path, std::string(standardHead) + recordBytes(modeIndex, interlaced, randomPreset, presetIndex, 2) +
+                             "<currr>" + parameters(77) + "\n" + slotBytes("<Slot 0>" + parameters(100) + "\n") +
+                             slotBytes("<Slot 1>" + parameters(101) + "\n"));
+        return readSaverSettings(path).value();
+    }
+
+    Bursts start(const SaverSettings* fromFile = nullptr) {
+        std::string error;
+        std::optional<Bursts> bursts = makeBursts(320, 240, true, options, fromFile, error);
+        EXPECT_TRUE(bursts) << error;
+        return std::move(bursts.value());
+    }
+};
+
+TEST_F(BurstStartTest, PictureSizeComesFromTheCommandLineThenTheSettingsFile) {
+    EXPECT_EQ(640, saverPictureSize(options, nullptr).width);
+    const SaverSettings mode2 = settings(2, 0, 0, -1);
+    EXPECT_EQ(512, saverPictureSize(options, &mode2).width);
+    const SaverSettings mode9 = settings(9, 0, 0, -1);
+    EXPECT_EQ(480, saverPictureSize(options, &mode9).height);
+    options.pictureSize = PictureSize{1024, 768};
+    EXPECT_EQ(1024, saverPictureSize(options, &mode2).width);
+}
+
+TEST_F(BurstStartTest, WithoutPresetFilesAllNineteenBuiltInPresetsTakeTurns) {
+    const Bursts bursts = start();
+    EXPECT_EQ(builtinPresetCount, bursts.engine->presetCount);
+    EXPECT_EQ(1, bursts.engine->randomPreset);
+    EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).burstInterval, bursts.engine->burstInterval);
+    EXPECT_STREQ(builtinPresetTexts[18], bursts.engine->presetLibrary + 18 * presetSlotSize);
+}
+
+TEST_F(BurstStartTest, PresetFilesMakeTheLibraryInTheOrderOfTheirNames) {
+    addPresetFile("b.pyl", "Second", 20);
+    addPresetFile("a.pyl", "First", 10);
+    const Bursts bursts = start();
+    ASSERT_EQ(2, bursts.engine->presetCount);
+    EXPECT_EQ(0, std::strncmp("<First>", bursts.engine->presetLibrary, 7));
+    EXPECT_EQ(0, std::strncmp("<Second>", bursts.engine->presetLibrary + presetSlotSize, 8));
+    EXPECT_EQ(10, bursts.engine->redBase);   // the first one is in force
+    EXPECT_EQ(1, bursts.engine->randomPreset);
+}
+
+TEST_F(BurstStartTest, APresetIsFoundByNameInTheLibraryThenAmongTheBuiltInOnes) {
+    addPresetFile("mine.pyl", "Vagary", 42);   // a file may carry a built-in name
+    const struct {
+        const char* name;
+        int redBase;
+    } cases[] = {
+        {"Vagary", 42},
+        {"  Vagary ", 42},
+        {"Big Mac", parsePresetText(builtinPresetTexts[8]).redBase},
+        // The built-in name ends in a blank that nobody types.
+        {"Falusion by Pell =^,,^=", parsePresetText(builtinPresetTexts[13]).redBase},
+    };
+    for (const auto& c : cases) {
+        options.presetName = c.name;
+        const Bursts bursts = start();
+        EXPECT_EQ(c.redBase, bursts.engine->redBase) << c.name;
+        EXPECT_EQ(0, bursts.engine->randomPreset) << "a chosen preset stays: " << c.name;
+    }
+}
+
+TEST_F(BurstStartTest, RandomPresetsAreTheCommandLinesChoiceWhenGiven) {
+    options.presetName = "Gluki";
+    options.randomPreset = true;
+    EXPECT_EQ(1, start().engine->randomPreset);
+    options.presetName.reset();
+    options.randomPreset = false;
+    const Bursts bursts = start();
+    EXPECT_EQ(0, bursts.engine->randomPreset);
+    EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).redBase, bursts.engine->redBase);
+}
+
+TEST_F(BurstStartTest, AnUnknownPresetIsNamedInTheError) {
+    options.presetName = "Nothing";
+    std::string error;
+    EXPECT_FALSE(makeBursts(320, 240, true, options, nullptr, error));
+    EXPECT_NE(std::string::npos, error.find("'Nothing'")) << error;
+    EXPECT_NE(std::string::npos, error.find(presets.dir())) << error;
+}
+
+TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLineGoesOnTop) {
+    addPresetFile("ignored.pyl", "Ignored", 5);   // the file's library is used, not the directory
+    const SaverSettings fromFile = settings(2, 0, 1, 1);
+    Bursts bursts = start(&fromFile);
+    EXPECT_EQ(2, bursts.engine->presetCount);
+    EXPECT_EQ(101, bursts.engine->redBase);
+    EXPECT_EQ(1, bursts.engine->randomPreset);
+    EXPECT_EQ(0, bursts.view->interlaced);
+
+    options.presetName = "Slot 0";
+    options.interlaced = true;
+    bursts = start(&fromFile);
+    EXPECT_EQ(100, bursts.engine->redBase);
+    EXPECT_EQ(0, bursts.engine->randomPreset);
+    EXPECT_EQ(1, bursts.view->interlaced);
+
+    options.presetName = "Ignored";
+    std::string error;
+    EXPECT_FALSE(makeBursts(320, 240, true, options, &fromFile, error));
+    EXPECT_NE(std::string::npos, error.find("settings file")) << error;
+}
+
+TEST_F(BurstStartTest, TheSeedDecidesThePictureNotTheClock) {
+    const auto pictureFor = [this](uint32_t seed) {
+        options.seed = seed;
+        Bursts bursts = start();
+        for (int step = 0; step < 30; ++step)
+            bursts.engine->step();
+        const uint32_t* display = bursts.view->displayBuffer;
+        return std::vector<uint32_t>(display, display + 4 * bursts.view->workWidth * bursts.view->workHeight);
+    };
+    const std::vector<uint32_t> picture = pictureFor(1234);
+    EXPECT_EQ(picture, pictureFor(1234));
+    EXPECT_NE(picture, pictureFor(1235));
+}
+
+TEST(DefaultPresetDirectory, FollowsTheXdgRule) {
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        const char* directory;
+    } cases[] = {
+        {"/data", "/home/u", "/data/pyrolume/presets"},
+        {nullptr, "/home/u", "/home/u/.local/share/pyrolume/presets"},
+        {"", "/home/u", "/home/u/.local/share/pyrolume/presets"},
+        {"relative", "/home/u", "/home/u/.local/share/pyrolume/presets"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.directory, defaultPresetDirectory(c.xdgDataHome, c.home));
+}
+
+}  // namespace

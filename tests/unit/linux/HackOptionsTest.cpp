@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "linux/HackOptions.h"
+
+namespace {
+
+HackParse parse(std::vector<const char*> arguments, HackOptions& options, std::string& error) {
+    arguments.insert(arguments.begin(), "pyrolume");
+    return parseHackOptions(static_cast<int>(arguments.size()), arguments.data(), options, error);
+}
+
+TEST(HackOptions, WithoutArgumentsItOpensItsOwnWindowAtTheWindowsPace) {
+    HackOptions options;
+    std::string error;
+    ASSERT_EQ(HackParse::run, parse({}, options, error));
+    EXPECT_EQ(HackOptions::Mode::window, options.mode);
+    EXPECT_EQ(10000, options.delayMicroseconds);
+    EXPECT_FALSE(options.presetName || options.randomPreset || options.pictureSize || options.settingsFile ||
+                 options.presetDirectory || options.seed || options.stepLimit);
+    EXPECT_FALSE(options.interlaced || options.showFrameRate);
+}
+
+TEST(HackOptions, EveryOptionIsRead) {
+    HackOptions options;
+    std::string error;
+    ASSERT_EQ(HackParse::run,
+              parse({"-root", "-preset", "Big Mac", "-no-random", "-interlaced", "-size", "1024x768", "-fps",
+                     "-settings", "/s/PyroLum.cfg", "-preset-dir", "/p", "-delay", "0", "-seed", "4294967295",
+                     "-steps", "2147483647"},
+                    options, error))
+        << error;
+    EXPECT_EQ(HackOptions::Mode::root, options.mode);
+    EXPECT_EQ("Big Mac", options.presetName.value());
+    EXPECT_FALSE(options.randomPreset.value());
+    EXPECT_TRUE(options.interlaced);
+    EXPECT_EQ(1024, options.pictureSize->width);
+    EXPECT_EQ(768, options.pictureSize->height);
+    EXPECT_TRUE(options.showFrameRate);
+    EXPECT_EQ("/s/PyroLum.cfg", options.settingsFile.value());
+    EXPECT_EQ("/p", options.presetDirectory.value());
+    EXPECT_EQ(0, options.delayMicroseconds);
+    EXPECT_EQ(4294967295u, options.seed.value());
+    EXPECT_EQ(2147483647, options.stepLimit.value());
+}
+
+TEST(HackOptions, WindowIdsAreDecimalOrHexadecimal) {
+    const struct {
+        const char* text;
+        unsigned long id;
+    } cases[] = {{"0x1200007", 0x1200007}, {"0X1f", 31}, {"12345", 12345}, {"0xffffffff", 0xffffffff}};
+    for (const auto& c : cases) {
+        HackOptions options;
+        std::string error;
+        ASSERT_EQ(HackParse::run, parse({"-window-id", c.text}, options, error)) << c.text << ": " << error;
+        EXPECT_EQ(HackOptions::Mode::windowId, options.mode);
+        EXPECT_EQ(c.id, options.windowId) << c.text;
+    }
+}
+
+TEST(HackOptions, TheLastChoiceCounts) {
+    // The settings dialog appends its -window-id to a command line that may hold -root.
+    HackOptions options;
+    std::string error;
+    ASSERT_EQ(HackParse::run, parse({"-root", "-window-id", "0x5", "-random", "-no-random", "-random"}, options, error));
+    EXPECT_EQ(HackOptions::Mode::windowId, options.mode);
+    EXPECT_TRUE(options.randomPreset.value());
+
+    HackOptions other;
+    ASSERT_EQ(HackParse::run, parse({"-window-id", "0x5", "-root", "-size", "320x240", "-size", "800x600"}, other, error));
+    EXPECT_EQ(HackOptions::Mode::root, other.mode);
+    EXPECT_EQ(800, other.pictureSize->width);
+}
+
+TEST(HackOptions, SizesAreTheSaversPictureSizes) {
+    for (int32_t mode = 0; mode < 6; ++mode) {
+        const PictureSize size = pictureSizeForMode(mode);
+        const std::string text = std::to_string(size.width) + "x" + std::to_string(size.height);
+        HackOptions options;
+        std::string error;
+        ASSERT_EQ(HackParse::run, parse({"-size", text.c_str()}, options, error)) << text;
+        EXPECT_EQ(size.width, options.pictureSize->width);
+        EXPECT_EQ(size.height, options.pictureSize->height);
+    }
+}
+
+TEST(HackOptions, BadArgumentsAreNamed) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* errorPart;
+    } cases[] = {
+        {{"-bogus"}, "unknown option '-bogus'"},
+        {{"--root"}, "unknown option '--root'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"-size"}, "-size needs a value (WxH)"},
+        {{"-preset"}, "-preset needs a value (NAME)"},
+        {{"-size", "333x222"}, "-size wants one of 320x240, 400x300, 512x384, 640x480, 800x600, 1024x768"},
+        {{"-size", "640X480"}, "not '640X480'"},
+        {{"-size", "1280x1024"}, "not '1280x1024'"},
+        {{"-delay", "-1"}, "-delay wants microseconds 0 .. 10000000"},
+        {{"-delay", "10000001"}, "not '10000001'"},
+        {{"-delay", "1e4"}, "not '1e4'"},
+        {{"-delay", ""}, "not ''"},
+        {{"-window-id", "0"}, "-window-id wants a window number"},
+        {{"-window-id", "0x"}, "not '0x'"},
+        {{"-window-id", "0x100000000"}, "not '0x100000000'"},
+        {{"-window-id", "12ab"}, "not '12ab'"},
+        {{"-seed", "4294967296"}, "-seed wants"},
+        {{"-steps", "2147483648"}, "-steps wants"},
+        {{"-steps", "99999999999999999999999"}, "-steps wants"},
+    };
+    for (const auto& c : cases) {
+        HackOptions options;
+        std::string error;
+        EXPECT_EQ(HackParse::badArguments, parse(c.arguments, options, error)) << c.errorPart;
+        EXPECT_NE(std::string::npos, error.find(c.errorPart)) << error;
+    }
+}
+
+TEST(HackOptions, HelpIsAskedForInThreeWaysAndListsEveryOption) {
+    for (const char* help : {"-help", "--help", "-h"}) {
+        HackOptions options;
+        std::string error;
+        EXPECT_EQ(HackParse::help, parse({"-root", help, "-bogus"}, options, error)) << help;
+    }
+    const std::string usage = hackUsage();
+    for (const char* name : {"-root ", "-window-id ID", "-window ", "-preset NAME", "-random ", "-no-random ",
+                             "-interlaced ", "-size WxH", "-fps ", "-settings FILE", "-preset-dir DIR",
+                             "-delay USEC", "-seed S", "-steps N", "320x240", "1024x768"})
+        EXPECT_NE(std::string::npos, usage.find(name)) << name;
+}
+
+}  // namespace
