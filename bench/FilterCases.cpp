@@ -208,10 +208,10 @@ void printRatio(std::FILE* out, const char* label, double slow, double fast, dou
 
 }  // namespace
 
-void printSummary(const Figures& figures, bool paintsIncluded, std::FILE* out)
+void printSummary(const Figures& figures, const char* title, bool paintsIncluded, std::FILE* out)
 {
     const std::string best = pathName(fastestBlurPath());
-    std::fprintf(out, "\nns per working pixel (fastest path here: %s)\n", best.c_str());
+    std::fprintf(out, "\nns per working pixel, %s (fastest path here: %s)\n", title, best.c_str());
     const std::vector<BenchCase> cases = benchCases();
     std::fprintf(out, "%-26s", "case");
     for (const PictureSize& size : saverSizes())

@@ -50,5 +50,6 @@ private:
 // Measured nanoseconds per working pixel, by case name and size index.
 using Figures = std::map<std::pair<std::string, size_t>, double>;
 
-// Prints the figures as one table per size, then the goals' ratios and the saver tick.
-void printSummary(const Figures& figures, bool paintsIncluded, std::FILE* out);
+// Prints the figures (which ones: title) as a table, then per size the goals' ratios and
+// the saver tick.
+void printSummary(const Figures& figures, const char* title, bool paintsIncluded, std::FILE* out);

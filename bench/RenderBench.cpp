@@ -60,6 +60,6 @@ int main(int argc, char** argv)
         }
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printSummary(reporter.figures, false, stdout);
+    printSummary(reporter.figures, "medians if repeated", false, stdout);
     benchmark::Shutdown();
 }

@@ -1,10 +1,14 @@
 // The shared cases timed by a plain loop, for the Windows build, which has no Google
-// Benchmark: each figure is the median of several batches of about 20 ms. On Windows a
-// saver tick includes its 38 paints, each a SetDIBitsToDevice of the display picture into
-// a 32-bit bitmap in memory, as the saver's paint without a window on the screen.
+// Benchmark, and natively for the same figures. At each size the cases take turns, one
+// batch of about 10 ms each per round, so that a busy machine slows them alike; each figure
+// is the median of its batches, and again the quickest batch, the nearest to a quiet
+// machine. On Windows a saver tick includes its 38 paints, each a
+// SetDIBitsToDevice of the display picture into a 32-bit bitmap in memory, as the saver's
+// paint without a window on the screen.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "bench/FilterCases.h"
@@ -15,8 +19,8 @@
 
 namespace {
 
-constexpr int batchesPerFigure = 7;
-constexpr double batchSeconds = 0.02;
+constexpr int rounds = 9;
+constexpr double batchSeconds = 0.01;
 
 double secondsOf(PreparedCase& prepared, long runs)
 {
@@ -26,17 +30,25 @@ double secondsOf(PreparedCase& prepared, long runs)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double nanosecondsPerPixel(PreparedCase& prepared)
+// How many runs make a batch of about batchSeconds.
+long runsPerBatch(PreparedCase& prepared)
 {
     long runs = 1;
     prepared.runOnce();
-    while (secondsOf(prepared, runs) < batchSeconds)
+    while (secondsOf(prepared, runs) < batchSeconds / 2)
         runs *= 2;
-    std::vector<double> batches;
-    for (int b = 0; b < batchesPerFigure; ++b)
-        batches.push_back(secondsOf(prepared, runs) / runs / prepared.workingPixels() * 1e9);
-    std::nth_element(batches.begin(), batches.begin() + batches.size() / 2, batches.end());
-    return batches[batches.size() / 2];
+    return runs;
+}
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double quickest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
 }
 
 #ifdef _WIN32
@@ -96,14 +108,30 @@ int main()
     screen = &memoryScreen;
     paint = paintDisplay;
 #endif
-    Figures figures;
-    for (const BenchCase& c : benchCases()) {
-        for (size_t s = 0; s < saverSizes().size(); ++s) {
-            PreparedCase prepared(c.name, saverSizes()[s], paint);
-            figures[{c.name, s}] = nanosecondsPerPixel(prepared);
+    Figures medians;
+    Figures quickestBatches;
+    const std::vector<BenchCase> cases = benchCases();
+    for (size_t s = 0; s < saverSizes().size(); ++s) {
+        std::vector<std::unique_ptr<PreparedCase>> prepared;
+        std::vector<long> runs;
+        for (const BenchCase& c : cases) {
+            prepared.push_back(std::make_unique<PreparedCase>(c.name, saverSizes()[s], paint));
+            runs.push_back(runsPerBatch(*prepared.back()));
+        }
+        std::vector<std::vector<double>> batches(cases.size());
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t c = 0; c < cases.size(); ++c) {
+                batches[c].push_back(secondsOf(*prepared[c], runs[c]) / runs[c] /
+                                     prepared[c]->workingPixels() * 1e9);
+            }
+        }
+        for (size_t c = 0; c < cases.size(); ++c) {
+            medians[{cases[c].name, s}] = median(batches[c]);
+            quickestBatches[{cases[c].name, s}] = quickest(batches[c]);
         }
         std::fprintf(stderr, ".");
     }
     std::fprintf(stderr, "\n");
-    printSummary(figures, paint != nullptr, stdout);
+    printSummary(medians, "median batches", paint != nullptr, stdout);
+    printSummary(quickestBatches, "quickest batches", paint != nullptr, stdout);
 }

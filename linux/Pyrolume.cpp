@@ -94,12 +94,12 @@ int run(Display* display, const XTarget& target, const HackOptions& options, con
         if (pause && Clock::now() >= nextTick) {
             window.tick();
             nextTick = Clock::now() + std::chrono::microseconds(*pause);
-            continue;
         }
-        if (XPending(display) > 0)
-            continue;
-        const timespec timeout = untilThen(nextTick);
-        waitForInput(ConnectionNumber(display), pause ? &timeout : nullptr);
+        // Always through the wait, if only for no time at all: a shutdown signal comes
+        // in only there.
+        const bool eventsWaiting = XPending(display) > 0;
+        const timespec timeout = eventsWaiting ? timespec{0, 0} : untilThen(nextTick);
+        waitForInput(ConnectionNumber(display), eventsWaiting || pause ? &timeout : nullptr);
     }
     return 0;
 }

@@ -46,14 +46,22 @@ HalfLanes widen(__m128i pixels)
     return {_mm256_maddubs_epi16(_mm256_broadcastsi128_si256(pixels), pick)};
 }
 
+// The portable routine's rule in one blend per register: byte 3 from the old pixels.
+template <bool keepByte3>
+__m128i withByte3Of(__m128i blurred, const uint32_t* old)
+{
+    if (!keepByte3)
+        return blurred;
+    return _mm_blendv_epi8(blurred, loadPixels(old), _mm_set1_epi32(static_cast<int>(byte3)));
+}
+
 template <bool keepByte3>
 __m256i withByte3Of(__m256i blurred, const uint32_t* old)
 {
     if (!keepByte3)
         return blurred;
-    const __m256i mask = _mm256_set1_epi32(static_cast<int>(byte3));
-    return _mm256_or_si256(_mm256_andnot_si256(mask, blurred),
-                           _mm256_and_si256(mask, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(old))));
+    return _mm256_blendv_epi8(blurred, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(old)),
+                              _mm256_set1_epi32(static_cast<int>(byte3)));
 }
 
 class Avx2Lanes {
@@ -64,7 +72,7 @@ public:
     void blurBlock(uint32_t* p, int k, int w, uint32_t* display)
     {
         const __m128i block = results(p, k, w);
-        storePixels(p + k, withByte3Of<keepByte3>(block, loadPixels(p + k)));
+        storePixels(p + k, withByte3Of<keepByte3>(block, p + k));
         if (withDisplay) {
             const __m256i doubled = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(block),
                                                                 _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3));

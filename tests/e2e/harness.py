@@ -53,13 +53,13 @@ def delete_registry(key, name=None):
     run_quiet(["wine", "reg", "delete", key, *(["/v", name] if name else []), "/f"])
 
 
-def start(exe, *args):
+def start(exe, *args, stderr=subprocess.DEVNULL):
     return subprocess.Popen(["wine", exe, *args], stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=stderr)
 
 
-def start_scr(*args):
-    return start(SCR, *args)
+def start_scr(*args, **options):
+    return start(SCR, *args, **options)
 
 
 def wait_exit(proc, timeout):
@@ -159,8 +159,8 @@ class WineTestCase(unittest.TestCase):
             stop(p)
         shutil.rmtree(self.install_dir, ignore_errors=True)
 
-    def scr(self, *args):
-        p = start_scr(*args)
+    def scr(self, *args, **options):
+        p = start_scr(*args, **options)
         self.procs.append(p)
         return p
 
@@ -184,6 +184,26 @@ def find_window(caption, timeout):
         found = run_quiet(["xdotool", "search", "--onlyvisible", "--name", pattern]).stdout.split()
         return found[0].decode() if found else None
     return wait_for(search, timeout, 0.2)
+
+
+def visible_window_names():
+    """The captions of the visible top-level windows on the screen."""
+    found = run_quiet(["xdotool", "search", "--onlyvisible", "--name", "."]).stdout.split()
+    return [run_quiet(["xdotool", "getwindowname", w]).stdout.decode(errors="replace").strip()
+            for w in found]
+
+
+# What Wine shows when a program faults: its crash dialog, and a line on standard error
+# ("wine: Unhandled page fault ...", "wine: Unhandled exception ...") even with all debug
+# channels off; the C++ runtime adds its own line when it aborts.
+CRASH_CAPTIONS = ("Program Error", "Wine Debugger")
+CRASH_MESSAGE = re.compile(r"Unhandled|page fault|terminate called|abnormal program termination")
+
+
+def crash_signs(stderr_text):
+    """Every sign of a fault: crash windows on the screen and fault lines in stderr_text."""
+    return ([name for name in visible_window_names() if name in CRASH_CAPTIONS] +
+            [line for line in stderr_text.splitlines() if CRASH_MESSAGE.search(line)])
 
 
 def window_geometry(window):

@@ -2,6 +2,8 @@
 // left corner, prints its id ("0x...") and then obeys lines on standard input:
 // "resize W H" and "destroy", answering each with "done" once the server has done it.
 // It ends at the end of its input.
+// pyrolume-test-window close ID: asks the window ID to close, as a window manager's
+// close button does (the WM_DELETE_WINDOW message), for there is no window manager.
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -15,17 +17,34 @@ namespace {
 // Not black, so that a test sees whether the bursts' margins were painted black.
 constexpr unsigned long grey = 0x404040;
 
+void askToClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: pyrolume-test-window WIDTH HEIGHT\n");
+        std::fprintf(stderr, "usage: pyrolume-test-window WIDTH HEIGHT | close ID\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "pyrolume-test-window: no display\n");
         return 1;
+    }
+    if (std::string(argv[1]) == "close") {
+        askToClose(display, std::strtoul(argv[2], nullptr, 0));
+        XCloseDisplay(display);
+        return 0;
     }
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, std::atoi(argv[1]),
                                               std::atoi(argv[2]), 0, grey, grey);

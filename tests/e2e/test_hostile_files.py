@@ -1,0 +1,342 @@
+"""Damaged and hostile files fed to the real program. The saver, whatever settings file
+it finds, runs or stays idle until a key ends it, and never writes; the dialog, whatever
+preset files and settings file it finds, opens, and when closed writes a sound settings
+file that holds only what it read correctly, leaving the preset files as they were.
+Either way nothing faults: no crash dialog, no fault report, exit code 0."""
+import hashlib
+import os
+import random
+import re
+import shutil
+import struct
+import tempfile
+import time
+import unittest
+
+from harness import (WineTestCase, bounding_box_of_non_black, close_window, crash_signs,
+                     find_window, preset_file, screenshot, settings_bytes, stop,
+                     visible_window_names, wait_exit, xdotool)
+
+SAVER = "PYl"
+CONFIGURE = "Configure"
+INT_MAX, INT_MIN = 2**31 - 1, -2**31
+VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
+# Values at and beyond every limit: ranges and divisors below 1, coreTime 0, the ends of
+# the integers, huge radii and speeds, a burst every step.
+EXTREME = "2147483647.-5.-2147483648.0.99999.1.7.2147483647.-3.-1.-5.0.-2147483647.0.0."
+EXTREME_AS_READ = "2147483647.1.-2147483648.1.99999.1.7.2147483647.-3.-1.-5.0.-2147483647.1.1."
+HOSTILE_PARAMETERS = (EXTREME, "0.0.0.0.0.0.100000.100000.2147483647.2147483647.0.0.0.1.1.",
+                      "-1.-1.-1.-1.-1.-1.-2147483648.-1.-2147483648.6.-2147483648.-2147483648.-1.-2147483648.-2147483648.",
+                      "", "1.2.3")
+# Three presets of different values: the library of the saver's settings files and the
+# preset files of the dialog.
+PRESETS = {"Aster": VAGARY, "Borealis": "2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.",
+           "Cinder": "10.247.10.247.2.247.21.3.7.3.124.38.2.180.180."}
+LIBRARY = ["<%s>%s\n" % preset for preset in PRESETS.items()]
+PARAMETERS_LINE = re.compile(rb"<currr>(-?\d+\.){15}\n")
+
+
+def seeded_bytes(seed, size):
+    return random.Random(seed).randbytes(size)
+
+
+def parts_of(data):
+    """Where the readers find each part of a settings file: the ends of the two lines,
+    of the record and of the current-parameters line."""
+    header = data.index(b"\n") + 1
+    version = data.index(b"\n", header) + 1
+    record = version + 1040
+    return header, version, record, data.index(b"\n", record) + 1
+
+
+def record_bytes(data):
+    """The record as a reader takes it: the 1040 bytes after the second line feed, or
+    None when the file ends before they are complete."""
+    first = data.find(b"\n")
+    second = data.find(b"\n", first + 1) if first >= 0 else -1
+    record = data[second + 1:second + 1041] if second >= 0 else b""
+    return record if len(record) == 1040 else None
+
+
+def slot_text(preset_data):
+    """What a preset file gives its library slot: line 2 as the line reader stores it in
+    255 bytes, up to the first zero byte."""
+    first_end = preset_data.find(b"\n")
+    rest = b"" if first_end < 0 else preset_data[first_end + 1:]
+    line_end = rest.find(b"\n")
+    line = rest if line_end < 0 else rest[:line_end + 1]
+    return line[:254].split(b"\0")[0]
+
+
+def parameters_of(text):
+    """The parameter string after the first ">" of a well-formed preset text."""
+    return text[text.index(b">") + 1:].rstrip(b"\n")
+
+
+def snapshot(directory):
+    """Every entry under directory: a file's digest, or None for a directory."""
+    entries = {}
+    for root, dirs, files in os.walk(directory):
+        for name in dirs:
+            entries[os.path.relpath(os.path.join(root, name), directory)] = None
+        for name in files:
+            with open(os.path.join(root, name), "rb") as f:
+                entries[os.path.relpath(os.path.join(root, name), directory)] = hashlib.sha256(f.read()).hexdigest()
+    return entries
+
+
+class HostileFilesCase(WineTestCase):
+    """One program start, watched for every sign of a fault."""
+
+    def put(self, name, data):
+        """Writes a file of the installation directory; None makes a directory of it."""
+        path = os.path.join(self.install_dir, name)
+        if data is None:
+            os.mkdir(path)
+            with open(os.path.join(path, "inside" + os.path.splitext(name)[1]), "wb") as f:
+                f.write(preset_file("Inside", VAGARY))
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+
+    def empty_install_dir(self):
+        for entry in os.listdir(self.install_dir):
+            path = os.path.join(self.install_dir, entry)
+            if os.path.isdir(path):
+                shutil.rmtree(path)
+            else:
+                os.remove(path)
+
+    def settings_file(self):
+        with open(os.path.join(self.install_dir, "PyroLum.cfg"), "rb") as f:
+            return f.read()
+
+    def run_program(self, switch, caption, seconds, end):
+        """Starts the program, lets it run, checks that only its own window shows, ends
+        it with end() and checks that it ends cleanly."""
+        with tempfile.TemporaryFile() as errors:
+            proc = self.scr(switch, stderr=errors)
+            try:
+                self.assertIsNotNone(find_window(caption, 30), "the window didn't show")
+                time.sleep(seconds)
+                self.assertIsNone(proc.poll(), "the program ended by itself")
+                self.assertEqual(set(visible_window_names()), {caption})
+                shown = screenshot()
+                end()
+                code = wait_exit(proc, 20)
+                errors.seek(0)
+                self.assertEqual(crash_signs(errors.read().decode(errors="replace")), [])
+                self.assertEqual(code, 0)
+            finally:
+                stop(proc)
+        return shown
+
+    def run_saver(self):
+        return self.run_program("/s", SAVER, 1.5, lambda: xdotool("key", "space"))
+
+    def run_dialog(self):
+        self.run_program("/c", CONFIGURE, 1.5, lambda: close_window(CONFIGURE))
+
+    def assertSoundSettings(self, data):
+        """A settings file as the dialog writes it, parsed: (fields, reserved, current
+        parameters, slot texts)."""
+        head = b"^Z Pyrolume config file.\nVersion1\n"
+        self.assertEqual(data[:len(head)], head)
+        _, version, record, line = parts_of(data)
+        fields = struct.unpack("<5i", data[version:version + 20])
+        self.assertRegex(data[record:line], PARAMETERS_LINE)
+        block = data[line:]
+        self.assertEqual(len(block), 255 * fields[4])
+        self.assertLessEqual(fields[4], 128)
+        slots = [block[i:i + 255] for i in range(0, len(block), 255)]
+        for slot in slots:
+            self.assertIn(b"\0", slot)
+        return fields, data[version + 20:record], data[record + 7:line - 1], [s.split(b"\0")[0] for s in slots]
+
+
+GOOD = settings_bytes(mode_index=0, random_preset=1, preset_index=1, library=LIBRARY)
+HEADER, VERSION, RECORD, LINE = parts_of(GOOD)
+
+
+def with_fields(**fields):
+    fields.setdefault("mode_index", 0)
+    fields.setdefault("library", LIBRARY)
+    return settings_bytes(**fields)
+
+
+def long_lines(**fields):
+    """A settings file whose header and version lines are 100 kB long."""
+    data = with_fields(**fields)
+    return b"^" * 100000 + b"\n" + b"V" * 100000 + data[VERSION - 1:]
+
+
+FULL_LIBRARY = [("<Full%d>%s" % (k, VAGARY)).ljust(255, "9") for k in range(128)]
+TEN_MEGABYTES = (settings_bytes(mode_index=1, random_preset=1, preset_index=100, preset_count=50000) +
+                 seeded_bytes(1, 10 * 2**20))
+
+# Settings files for the saver: (what it is, its bytes or None for a directory, whether
+# the saver must stay idle, its screen black).
+SAVER_CASES = [
+    ("empty", b"", True),
+    ("cut inside the header line", GOOD[:5], True),
+    ("cut after the header line", GOOD[:HEADER], True),
+    ("cut inside the version line", GOOD[:HEADER + 4], True),
+    ("cut before the record", GOOD[:VERSION], True),
+    ("cut inside the record's fields", GOOD[:VERSION + 10], True),
+    ("cut inside the reserved bytes", GOOD[:RECORD - 1], True),
+    ("cut after the record", GOOD[:RECORD], False),
+    ("cut inside the current-parameters line", GOOD[:RECORD + 20], False),
+    ("cut before the line feed of the current-parameters line", GOOD[:LINE - 1], False),
+    ("cut before the library", GOOD[:LINE], False),
+    ("cut inside the first slot", GOOD[:LINE + 100], False),
+    ("cut inside the last slot", GOOD[:-1], False),
+    ("presetCount 2^31-1 over three slots", with_fields(random_preset=1, preset_count=INT_MAX), False),
+    ("128 slots without zero bytes, presetIndex 127",
+     with_fields(random_preset=1, preset_index=127, library=FULL_LIBRARY), False),
+    ("a 10 MB file claiming 50000 slots", TEN_MEGABYTES, False),
+    ("a 100 kB current-parameters line", with_fields(current=VAGARY + "7" * 100000), False),
+    ("100 kB header and version lines", long_lines(random_preset=1), False),
+    ("64 kB of random bytes", seeded_bytes(2, 65536), None),
+    ("a random record, line and library", b"x\ny\n" + seeded_bytes(3, 4000), False),
+    ("presetCount -1 with random presets", with_fields(random_preset=1, preset_index=0, preset_count=-1), False),
+    ("presetCount and presetIndex -2^31", with_fields(preset_index=INT_MIN, preset_count=INT_MIN), False),
+    ("presetIndex one past the slots", with_fields(preset_index=3), False),
+    ("presetIndex 2^31-1", with_fields(preset_index=INT_MAX), False),
+    ("presetIndex -2", with_fields(preset_index=-2), False),
+    ("presetCount 0 with random presets", with_fields(random_preset=1, library=()), False),
+    ("modeIndex 99, interlaced 7, randomPreset -1", with_fields(mode_index=99, interlaced=7, random_preset=-1),
+     False),
+    ("modeIndex -2^31", with_fields(mode_index=INT_MIN), False),
+    ("modeIndex 5 with extreme current parameters", with_fields(mode_index=5, current=EXTREME), False),
+    ("a library of extreme presets picked at random",
+     with_fields(random_preset=1, preset_index=0, library=["<H%d>%s" % (k, p) for k, p in enumerate(HOSTILE_PARAMETERS)]),
+     False),
+    ("PyroLum.cfg is a directory", None, True),
+]
+
+
+class SaverWithDamagedSettings(HostileFilesCase):
+    def test_runs_or_stays_idle_ends_on_a_key_and_writes_nothing(self):
+        for name, data, idle in SAVER_CASES:
+            with self.subTest(name):
+                self.empty_install_dir()
+                self.put("PyroLum.cfg", data)
+                before = snapshot(self.install_dir)
+                shown = self.run_saver()
+                self.assertEqual(snapshot(self.install_dir), before, "the saver wrote")
+                if idle:
+                    self.assertIsNone(bounding_box_of_non_black(shown), "an idle saver draws nothing")
+
+
+PRESET_HEADER = b"Pyrolume preset.Version 1.0\n"
+# Preset files of every damaged shape, and a directory that looks like one; all but the
+# directory are read, each into one slot.
+HOSTILE_PRESETS = {
+    "long second line.pyl": PRESET_HEADER + b"<Long>" + b"1." * 200 + b"\n\n",
+    "huge second line.pyl": PRESET_HEADER + b"<Huge>" + b"7." * 50000 + b"\n",
+    "long first line.pyl": b"P" * 100000 + b"\n<After a long line>" + VAGARY.encode() + b"\n",
+    "no bracket.pyl": PRESET_HEADER + b"NoBracket" + VAGARY.encode() + b"\n",
+    "binary.pyl": b"\xff\xfe\x00\r\n<Bin\x01\xff\r>" + bytes(range(11, 200)) + b"\0after zero\n",
+    "random.pyl": seeded_bytes(4, 4096),
+    "empty.pyl": b"",
+    "one line.pyl": PRESET_HEADER[:-1],
+    "no line feed.pyl": PRESET_HEADER + b"<NoFeed>" + VAGARY.encode(),
+    "extreme.pyl": preset_file("Extreme", EXTREME),
+    "huge speed.pyl": preset_file("Huge speed", HOSTILE_PARAMETERS[1]),
+    "plain.pyl": preset_file("Plain", VAGARY),
+    "x.pyl": None,
+}
+
+
+class DialogWithHostilePresetFiles(HostileFilesCase):
+    def test_reads_each_file_into_a_bounded_slot_and_leaves_them_alone(self):
+        for name, data in HOSTILE_PRESETS.items():
+            self.put(name, data)
+        before = snapshot(self.install_dir)
+        self.run_dialog()
+        written = self.settings_file()
+        fields, _, _, slots = self.assertSoundSettings(written)
+        self.assertCountEqual(slots, [slot_text(d) for d in HOSTILE_PRESETS.values() if d is not None])
+        # Random presets are on by default, and each pick shows in the list.
+        self.assertEqual(fields[2], 1)
+        self.assertIn(fields[3], range(len(slots)))
+        self.assertEqual(snapshot(self.install_dir), dict(before, **{"PyroLum.cfg": hashlib.sha256(written).hexdigest()}))
+
+        # The saver picks among the same texts at random.
+        self.run_saver()
+        self.assertEqual(self.settings_file(), written)
+
+    def test_more_than_128_files_fill_the_library_and_no_more(self):
+        files = {"p%03d.pyl" % k: preset_file("p%03d" % k, "%d.74.82.79.56.64.0.5.1.28.103.108.3.180.180." % k)
+                 for k in range(140)}
+        for name, data in files.items():
+            self.put(name, data)
+        self.run_dialog()
+        fields, _, current, slots = self.assertSoundSettings(self.settings_file())
+        self.assertEqual(fields[4], 128)
+        self.assertEqual(len(set(slots)), 128)
+        self.assertLessEqual(set(slots), {slot_text(d) for d in files.values()})
+        self.assertIn(current, {parameters_of(s) for s in slots})
+
+
+DIALOG_PRESETS = {name + ".pyl": preset_file(name, parameters) for name, parameters in PRESETS.items()}
+RESERVED = seeded_bytes(5, 1020)
+DEFAULTS = "defaults"  # 640x480, not interlaced, random presets on, a preset selected
+LAST_READ = "last read"  # the parameters of the preset file read last, no slot applied
+
+# Settings files for the dialog: (what it is, its bytes or None for a directory, the
+# fields it writes back with the current parameters, or what stands for them, and
+# whether it keeps the reserved bytes).
+DIALOG_CASES = [
+    ("empty", b"", DEFAULTS, False),
+    ("cut inside the record", GOOD[:VERSION + 10], DEFAULTS, False),
+    ("PyroLum.cfg is a directory", None, DEFAULTS, False),
+    ("modeIndex 99 and presetIndex 99",
+     settings_bytes(mode_index=99, interlaced=1, preset_index=99, current=EXTREME, reserved=RESERVED),
+     ((-1, 1, 0, -1, 3), LAST_READ), True),
+    ("a 100 kB current-parameters line of extreme values",
+     settings_bytes(mode_index=2, current=EXTREME + "9" * 100000, reserved=RESERVED),
+     ((2, 0, 0, -1, 3), EXTREME_AS_READ), True),
+    ("100 kB header and version lines",
+     long_lines(mode_index=5, interlaced=1, preset_index=1, current=EXTREME, reserved=RESERVED),
+     ((5, 1, 0, 1, 3), 1), True),
+    ("random bytes", b"x\ny\n" + seeded_bytes(6, 3000), None, True),
+]
+
+
+class DialogWithDamagedSettings(HostileFilesCase):
+    def test_opens_with_defaults_for_what_it_could_not_read_and_writes_a_sound_file(self):
+        for name, data, expected, keeps_reserved in DIALOG_CASES:
+            with self.subTest(name):
+                self.empty_install_dir()
+                for preset, preset_data in DIALOG_PRESETS.items():
+                    self.put(preset, preset_data)
+                self.put("PyroLum.cfg", data)
+                before = snapshot(self.install_dir)
+                self.run_dialog()
+                if data is None:
+                    # Nothing can take the directory's place; it stays as it was.
+                    self.assertEqual(snapshot(self.install_dir), before)
+                    continue
+                fields, reserved, current, slots = self.assertSoundSettings(self.settings_file())
+                self.assertCountEqual(slots, [slot_text(d) for d in DIALOG_PRESETS.values()])
+                self.assertEqual(reserved, record_bytes(data)[20:] if keeps_reserved else b"\0" * 1020)
+                if expected == DEFAULTS:
+                    self.assertEqual(fields[:3], (3, 0, 1))
+                    self.assertIn(fields[3], range(3))
+                    self.assertEqual(fields[4], 3)
+                elif expected is not None:
+                    stored, parameters = expected
+                    self.assertEqual(fields, stored)
+                    if parameters == LAST_READ:
+                        parameters = parameters_of(slots[-1]).decode()
+                    elif isinstance(parameters, int):
+                        parameters = parameters_of(slots[parameters]).decode()
+                    self.assertEqual(current, parameters.encode())
+                after = snapshot(self.install_dir)
+                del after["PyroLum.cfg"], before["PyroLum.cfg"]
+                self.assertEqual(after, before, "a preset file changed")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,373 @@
+"""pyrolume, the XScreenSaver module, on the display that scripts/test started: the
+windows it draws into, what it shows there, how it ends, and its settings-dialog
+description."""
+import os
+import re
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
+from harness import (SCREEN_H, SCREEN_W, bounding_box_of_non_black, find_window,  # noqa: E402
+                     preset_file, save_screenshot, screenshot, settings_bytes, wait_exit,
+                     wait_for, window_geometry)
+
+BUILD = os.environ.get("PYROLUME_NATIVE_BUILD", os.path.join(TOP, "build", "native"))
+PYROLUME = os.path.join(BUILD, "linux", "pyrolume")
+RENDER = os.path.join(BUILD, "tools", "pyrolume-render")
+TEST_WINDOW = os.path.join(BUILD, "tests", "linux", "pyrolume-test-window")
+XML = os.path.join(TOP, "linux", "pyrolume.xml")
+# Screenshots worth looking at are kept here.
+SHOTS = os.environ.get("PYROLUME_LINUX_SHOTS", os.path.join(BUILD, "tests", "linux", "shots"))
+
+# Still, bright particles on rings of every radius up to beyond the corners, all out of
+# the core at once and never fading: the picture fills right up to its edges.
+FILL = "200.50.200.50.200.50.0.700.0.0.100000.100000.0.180.180."
+VAGARY_SLOT = 2
+GREY = (0x40, 0x40, 0x40)   # the test window's own background
+
+
+def region(shot, left, top, width, height):
+    """The rgb bytes of a rectangle of a screenshot, row after row."""
+    w, _, data = shot
+    return b"".join(data[((top + y) * w + left) * 3:((top + y) * w + left + width) * 3]
+                    for y in range(height))
+
+
+def raw_to_rgb(raw, width, height):
+    """A picture as pyrolume-render dumps it (32-bit words, bottom line first) as the
+    screen shows it: rgb bytes, top line first."""
+    rows = []
+    for y in reversed(range(height)):
+        line = raw[y * width * 4:(y + 1) * width * 4]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows.append(bytes(rgb))
+    return rows
+
+
+def stretched(rows, width, height, to_width, to_height):
+    """Rows of rgb bytes scaled by dropping or repeating whole rows and columns."""
+    out = []
+    for y in range(to_height):
+        row = rows[y * height // to_height]
+        out.append(b"".join(row[(x * width // to_width) * 3:(x * width // to_width) * 3 + 3]
+                            for x in range(to_width)))
+    return b"".join(out)
+
+
+def centred_on_black(rows, width, height, area_width, area_height):
+    """An area_width x area_height rgb area, black, with the picture's middle at its
+    middle (offsets truncated toward zero, as the saver computes them)."""
+    offset_x = int((area_width - width) / 2)
+    offset_y = int((area_height - height) / 2)
+    area = bytearray(area_width * area_height * 3)
+    for y in range(max(0, offset_y), min(area_height, offset_y + height)):
+        left = max(0, offset_x)
+        right = min(area_width, offset_x + width)
+        row = rows[y - offset_y]
+        area[(y * area_width + left) * 3:(y * area_width + right) * 3] = \
+            row[(left - offset_x) * 3:(right - offset_x) * 3]
+    return bytes(area)
+
+
+def render(*args):
+    """The display or working picture pyrolume-render makes, as raw bytes."""
+    with tempfile.TemporaryDirectory() as work:
+        dump = os.path.join(work, "picture.raw")
+        subprocess.run([RENDER, *args, dump], check=True, timeout=60)
+        with open(dump, "rb") as f:
+            return f.read()
+
+
+def differing_pixels(a, b):
+    return sum(1 for k in range(0, min(len(a), len(b)), 3) if a[k:k + 3] != b[k:k + 3])
+
+
+class TestWindow:
+    """A window made by someone else, as XScreenSaver's settings dialog makes one."""
+
+    def __init__(self, width, height):
+        self.proc = subprocess.Popen([TEST_WINDOW, str(width), str(height)], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True)
+        self.id = self.proc.stdout.readline().strip()
+
+    def command(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        assert self.proc.stdout.readline().strip() == "done"
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.stdin.close()
+            self.proc.wait(timeout=10)
+
+
+def ask_to_close(window):
+    subprocess.run([TEST_WINDOW, "close", window], check=True, timeout=10)
+
+
+class PyrolumeTestCase(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="pyrolume-linux-")
+        # The user's own preset files stay out of the tests.
+        self.env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.work, "data"))
+        self.env.pop("XSCREENSAVER_WINDOW", None)
+        self.procs = []
+        self.windows = []
+        os.makedirs(SHOTS, exist_ok=True)
+
+    def tearDown(self):
+        for p in self.procs:
+            if p.poll() is None:
+                p.kill()
+                p.wait(timeout=10)
+        for w in self.windows:
+            w.close()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def pyrolume(self, *args, env=None):
+        p = subprocess.Popen([PYROLUME, *args], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, env=env or self.env, text=True)
+        self.procs.append(p)
+        return p
+
+    def make_window(self, width, height):
+        w = TestWindow(width, height)
+        self.windows.append(w)
+        return w
+
+    def preset_dir(self, **presets):
+        """A preset directory holding one file per name=parameters."""
+        directory = os.path.join(self.work, "presets")
+        os.makedirs(directory, exist_ok=True)
+        for name, parameters in presets.items():
+            with open(os.path.join(directory, name + ".pyl"), "wb") as f:
+                f.write(preset_file(name, parameters))
+        return directory
+
+    def settings_file(self, **fields):
+        path = os.path.join(self.work, "PyroLum.cfg")
+        with open(path, "wb") as f:
+            f.write(settings_bytes(**fields))
+        return path
+
+    def assertEndsWith(self, proc, code, seconds=5):
+        self.assertEqual(code, wait_exit(proc, seconds), proc.args)
+
+    def assertRuns(self, proc, seconds=1.0):
+        self.assertIsNone(wait_exit(proc, seconds), "ended early: %s" % (proc.stderr.read(),))
+
+    def assertShows(self, expected, left, top, width, height, what, timeout=20):
+        """Waits until the screen's rectangle holds exactly the expected bytes."""
+        def same():
+            return region(screenshot(), left, top, width, height) == expected
+        if not wait_for(same, timeout, 0.3):
+            shown = region(screenshot(), left, top, width, height)
+            save_screenshot(os.path.join(SHOTS, what + ".png"))
+            self.fail("%s: %d of %d pixels differ" % (what, differing_pixels(shown, expected),
+                                                       width * height))
+
+
+class Modes(PyrolumeTestCase):
+    def test_a_window_of_its_own_shows_bursts_and_ends_when_it_is_closed(self):
+        proc = self.pyrolume("-window")
+        window = find_window("Pyrolume", 10)
+        self.assertIsNotNone(window, "no window called Pyrolume")
+        x, y, width, height = window_geometry(window)
+        self.assertEqual((640, 480), (width, height))
+        self.assertRuns(proc, 1.5)
+        first = screenshot()
+        save_screenshot(os.path.join(SHOTS, "window.png"))
+        time.sleep(0.3)
+        box = bounding_box_of_non_black(first)
+        self.assertIsNotNone(box, "nothing shows")
+        self.assertGreaterEqual(box[0], x)
+        self.assertLess(box[2], x + width)
+        self.assertLess(box[3], y + height)
+        self.assertGreater(box[2] - box[0], 100, "no burst")
+        self.assertNotEqual(region(first, x, y, width, height),
+                            region(screenshot(), x, y, width, height), "the picture stands still")
+        ask_to_close(window)
+        self.assertEndsWith(proc, 0)
+
+    def test_the_picture_is_centred_on_black_in_every_mode(self):
+        presets = self.preset_dir(Fill=FILL)
+        cases = [  # where, window size (None: the screen), picture size
+            ("-root", None, (1024, 768)),
+            ("-root", None, (640, 480)),
+            ("-window-id", (800, 600), (320, 240)),
+            ("-window-id", (640, 480), (1024, 768)),   # larger than the window: its middle
+            ("XSCREENSAVER_WINDOW", (800, 600), (512, 384)),
+        ]
+        for where, window_size, (width, height) in cases:
+            with self.subTest(where=where, window=window_size, picture=(width, height)):
+                env = dict(self.env)
+                args = ["-preset-dir", presets, "-preset", "Fill", "-size", "%dx%d" % (width, height)]
+                area_w, area_h = window_size or (SCREEN_W, SCREEN_H)
+                window = self.make_window(*window_size) if window_size else None
+                if where == "-window-id":
+                    args = ["-window-id", window.id, *args]
+                else:
+                    args = ["-root", *args]
+                    if window:
+                        env["XSCREENSAVER_WINDOW"] = window.id
+                proc = self.pyrolume(*args, env=env)
+                self.assertRuns(proc, 2)
+                shot = screenshot()
+                save_screenshot(os.path.join(SHOTS, "centred-%s-%dx%d.png" % (where.strip("-"), width,
+                                                                            height)))
+                left, top = int((area_w - width) / 2), int((area_h - height) / 2)
+                inside = (max(0, left), max(0, top), min(area_w, left + width) - 1,
+                          min(area_h, top + height) - 1)
+                box = bounding_box_of_non_black(
+                    (area_w, area_h, region(shot, 0, 0, area_w, area_h)))
+                # The rings fill the picture to within a few pixels of its edges, and
+                # nothing of the window's own grey is left around it.
+                self.assertIsNotNone(box)
+                for k in range(4):
+                    self.assertLessEqual(abs(box[k] - inside[k]), 8, (box, inside))
+                self.assertNotIn(bytes(GREY), [region(shot, px, py, 1, 1) for px, py in
+                                               ((0, 0), (area_w - 1, area_h - 1))])
+                proc.send_signal(signal.SIGTERM)
+                self.assertEndsWith(proc, 0)
+                if window:
+                    window.close()
+
+    def test_drawing_into_a_window_ends_when_that_window_is_destroyed(self):
+        window = self.make_window(400, 300)
+        proc = self.pyrolume("-window-id", window.id)
+        self.assertRuns(proc)
+        window.command("destroy")
+        self.assertEndsWith(proc, 0)
+
+    def test_sigterm_ends_it_with_status_0(self):
+        window = self.make_window(300, 200)
+        cases = [["-window"], ["-root", "-delay", "0"], ["-root", "-size", "1024x768", "-fps"],
+                 ["-window-id", window.id], ["-root", "-settings", os.path.join(self.work, "none.cfg")]]
+        for args in cases:
+            with self.subTest(args=args):
+                proc = self.pyrolume(*args)
+                self.assertRuns(proc)
+                proc.send_signal(signal.SIGTERM)
+                self.assertEndsWith(proc, 0)
+
+    def test_bad_command_lines_are_refused_with_a_message(self):
+        cases = [  # arguments, status, what the message says
+            (["-bogus"], 2, "unknown option '-bogus'"),
+            (["-size", "333x222"], 2, "-size wants one of"),
+            (["-delay"], 2, "-delay needs a value"),
+            (["-window-id", "junk"], 2, "-window-id wants a window number"),
+            (["-root", "-preset", "No such preset"], 2, "no preset is called 'No such preset'"),
+            (["-window-id", "0x7fffffff"], 1, "there is no window 0x7fffffff"),
+        ]
+        for args, status, message in cases:
+            with self.subTest(args=args):
+                proc = self.pyrolume(*args)
+                self.assertEndsWith(proc, status)
+                error = proc.stderr.read()
+                self.assertIn("pyrolume: " + message, error)
+                self.assertEqual(status == 2, "usage: pyrolume" in error, error)
+
+    def test_fps_shows_the_rate_as_the_windows_dialog_does(self):
+        window = self.make_window(800, 600)
+        proc = self.pyrolume("-window-id", window.id, "-size", "320x240", "-fps")
+        self.assertRuns(proc, 2.5)
+        shot = screenshot()
+        save_screenshot(os.path.join(SHOTS, "fps.png"))
+        proc.send_signal(signal.SIGTERM)
+        self.assertEndsWith(proc, 0)
+        lines = proc.stdout.read().split("\n")[:-1]
+        self.assertTrue(lines)
+        for line in lines:
+            self.assertRegex(line, r"^Average [1-9][0-9]* fps\.$")
+        # The label stands in the black margin below the picture, in the bottom left corner.
+        label = region(shot, 0, 600 - 24, 200, 24)
+        self.assertIn(b"\xff\xff\xff", label)
+
+
+class SamePicture(PyrolumeTestCase):
+    """With a seed, what pyrolume shows is the picture pyrolume-render makes."""
+    SEED = "20240607"
+
+    def test_a_settings_file_shows_what_the_windows_saver_shows(self):
+        library = ["<One>172.74.82.79.56.64.0.5.1.28.103.108.3.180.180.\n",
+                   "<Two>2.247.2.247.2.247.0.7.7.29.124.76.2.180.180.\n",
+                   "<Three>131.118.141.106.151.98.13.1.1.54.230.16.3.56.1.\n"]
+        cases = [  # settings fields, steps, window size (None: -root on the screen)
+            (dict(mode_index=2, random_preset=1, preset_index=1, library=library), 400, None),
+            (dict(mode_index=5, interlaced=1, preset_index=0, library=library), 333, None),
+            (dict(mode_index=9), 250, None),
+            (dict(mode_index=5, preset_index=2, library=library), 301, (640, 480)),
+        ]
+        for fields, steps, window_size in cases:
+            with self.subTest(fields=fields, steps=steps, window=window_size):
+                path = self.settings_file(**fields)
+                raw = render("--settings", path, "--seed", self.SEED, "--steps", str(steps),
+                             "--dump-display")
+                width, height = {2: (512, 384), 5: (1024, 768)}.get(fields["mode_index"], (640, 480))
+                area_w, area_h = window_size or (SCREEN_W, SCREEN_H)
+                expected = centred_on_black(raw_to_rgb(raw, width, height), width, height, area_w,
+                                            area_h)
+                window = self.make_window(*window_size) if window_size else None
+                where = ["-window-id", window.id] if window else ["-root"]
+                proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps))
+                self.assertShows(expected, 0, 0, area_w, area_h, "settings-mode%d" % fields["mode_index"])
+                proc.send_signal(signal.SIGTERM)
+                self.assertEndsWith(proc, 0)
+                if window:
+                    window.close()
+
+    def test_a_small_window_stretches_the_preview_picture_and_a_resize_starts_anew(self):
+        steps = "20"   # the preview runs one step each 50 ms
+        work = raw_to_rgb(render("--size", "400x300", "--no-display", "--builtin", str(VAGARY_SLOT),
+                                 "--seed", self.SEED, "--steps", steps, "--dump-work"), 200, 150)
+        display = render("--size", "640x480", "--builtin", str(VAGARY_SLOT), "--seed", self.SEED,
+                         "--steps", steps, "--dump-display")
+        window = self.make_window(300, 200)
+        proc = self.pyrolume("-window-id", window.id, "-preset", "Vagary", "-seed", self.SEED,
+                             "-steps", steps)
+        self.assertShows(stretched(work, 200, 150, 300, 200), 0, 0, 300, 200, "preview-300x200")
+        window.command("resize 160 120")
+        self.assertShows(stretched(work, 200, 150, 160, 120), 0, 0, 160, 120, "preview-160x120")
+        window.command("resize 800 600")
+        self.assertShows(centred_on_black(raw_to_rgb(display, 640, 480), 640, 480, 800, 600),
+                         0, 0, 800, 600, "resized-800x600")
+        proc.send_signal(signal.SIGTERM)
+        self.assertEndsWith(proc, 0)
+
+
+class SettingsDialogDescription(PyrolumeTestCase):
+    def test_every_choice_of_pyrolume_xml_is_a_command_line_pyrolume_takes(self):
+        saver = ElementTree.parse(XML).getroot()
+        self.assertEqual(("screensaver", "pyrolume"), (saver.tag, saver.get("name")))
+        ids = [e.get("id") for e in saver.iter() if e.get("id")]
+        self.assertEqual(len(ids), len(set(ids)), "ids repeat")
+        settings = self.settings_file(mode_index=1)
+        choices = []
+        for e in saver.iter():
+            for key in ("arg", "arg-set", "arg-unset"):
+                if e.get(key):
+                    value = {"number": e.get("default"), "file": settings}.get(e.tag, "")
+                    choices.append(e.get(key).replace("%", value))
+        self.assertIn("-root", choices)
+        self.assertTrue(any(re.match(r"-preset '", c) for c in choices))
+        # Each choice as the daemon would run it; -steps 1 keeps them from loading the display.
+        procs = [(c, self.pyrolume("-window", *shlex.split(c), "-steps", "1")) for c in choices]
+        time.sleep(2)
+        for choice, proc in procs:
+            with self.subTest(choice=choice):
+                self.assertIsNone(proc.poll(), "%s: %s" % (choice, proc.stderr.read()))
+                proc.send_signal(signal.SIGTERM)
+                self.assertEndsWith(proc, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
