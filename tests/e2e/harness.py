@@ -1,5 +1,6 @@
 """What the end-to-end tests share: Wine processes, the registry value InstallDir, the
 screen and the input devices of the private X display that scripts/test starts."""
+import hashlib
 import os
 import re
 import shutil
@@ -146,6 +147,29 @@ def preset_file(name, parameters):
             % (name, parameters)).encode()
 
 
+def preset_slot_text(data):
+    """What a preset file's bytes give its library slot: line 2 as the line reader
+    stores it in 255 bytes, up to the first zero byte."""
+    first_end = data.find(b"\n")
+    rest = b"" if first_end < 0 else data[first_end + 1:]
+    line_end = rest.find(b"\n")
+    line = rest if line_end < 0 else rest[:line_end + 1]
+    return line[:254].split(b"\0")[0]
+
+
+def directory_snapshot(directory):
+    """Every entry under directory: a file's digest, or None for a directory."""
+    entries = {}
+    for root, dirs, files in os.walk(directory):
+        for name in dirs:
+            entries[os.path.relpath(os.path.join(root, name), directory)] = None
+        for name in files:
+            with open(os.path.join(root, name), "rb") as f:
+                digest = hashlib.sha256(f.read()).hexdigest()
+            entries[os.path.relpath(os.path.join(root, name), directory)] = digest
+    return entries
+
+
 class WineTestCase(unittest.TestCase):
     """Each test gets its own installation directory, named in the registry."""
 
@@ -198,6 +222,14 @@ def visible_window_names():
 # channels off; the C++ runtime adds its own line when it aborts.
 CRASH_CAPTIONS = ("Program Error", "Wine Debugger")
 CRASH_MESSAGE = re.compile(r"Unhandled|page fault|terminate called|abnormal program termination")
+
+
+def end_faulting_programs():
+    """Makes a program that faults end at once with a non-zero exit code, its fault told
+    on standard error, instead of waiting behind Wine's crash dialog, which would also
+    outlive it and cover the next program started."""
+    run_quiet(["wine", "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v", "ShowCrashDialog",
+               "/t", "REG_DWORD", "/d", "0", "/f"])
 
 
 def crash_signs(stderr_text):

@@ -14,8 +14,8 @@ import time
 import unittest
 
 from harness import (WineTestCase, bounding_box_of_non_black, close_window, crash_signs,
-                     find_window, preset_file, screenshot, settings_bytes, stop,
-                     visible_window_names, wait_exit, xdotool)
+                     directory_snapshot, end_faulting_programs, find_window, preset_file, preset_slot_text, screenshot,
+                     settings_bytes, stop, visible_window_names, wait_exit, xdotool)
 
 SAVER = "PYl"
 CONFIGURE = "Configure"
@@ -34,6 +34,10 @@ PRESETS = {"Aster": VAGARY, "Borealis": "2.118.136.20.179.73.35.14.9.1.157.43.2.
            "Cinder": "10.247.10.247.2.247.21.3.7.3.124.38.2.180.180."}
 LIBRARY = ["<%s>%s\n" % preset for preset in PRESETS.items()]
 PARAMETERS_LINE = re.compile(rb"<currr>(-?\d+\.){15}\n")
+
+
+def setUpModule():
+    end_faulting_programs()
 
 
 def seeded_bytes(seed, size):
@@ -58,31 +62,9 @@ def record_bytes(data):
     return record if len(record) == 1040 else None
 
 
-def slot_text(preset_data):
-    """What a preset file gives its library slot: line 2 as the line reader stores it in
-    255 bytes, up to the first zero byte."""
-    first_end = preset_data.find(b"\n")
-    rest = b"" if first_end < 0 else preset_data[first_end + 1:]
-    line_end = rest.find(b"\n")
-    line = rest if line_end < 0 else rest[:line_end + 1]
-    return line[:254].split(b"\0")[0]
-
-
 def parameters_of(text):
     """The parameter string after the first ">" of a well-formed preset text."""
     return text[text.index(b">") + 1:].rstrip(b"\n")
-
-
-def snapshot(directory):
-    """Every entry under directory: a file's digest, or None for a directory."""
-    entries = {}
-    for root, dirs, files in os.walk(directory):
-        for name in dirs:
-            entries[os.path.relpath(os.path.join(root, name), directory)] = None
-        for name in files:
-            with open(os.path.join(root, name), "rb") as f:
-                entries[os.path.relpath(os.path.join(root, name), directory)] = hashlib.sha256(f.read()).hexdigest()
-    return entries
 
 
 class HostileFilesCase(WineTestCase):
@@ -221,9 +203,9 @@ class SaverWithDamagedSettings(HostileFilesCase):
             with self.subTest(name):
                 self.empty_install_dir()
                 self.put("PyroLum.cfg", data)
-                before = snapshot(self.install_dir)
+                before = directory_snapshot(self.install_dir)
                 shown = self.run_saver()
-                self.assertEqual(snapshot(self.install_dir), before, "the saver wrote")
+                self.assertEqual(directory_snapshot(self.install_dir), before, "the saver wrote")
                 if idle:
                     self.assertIsNone(bounding_box_of_non_black(shown), "an idle saver draws nothing")
 
@@ -252,15 +234,15 @@ class DialogWithHostilePresetFiles(HostileFilesCase):
     def test_reads_each_file_into_a_bounded_slot_and_leaves_them_alone(self):
         for name, data in HOSTILE_PRESETS.items():
             self.put(name, data)
-        before = snapshot(self.install_dir)
+        before = directory_snapshot(self.install_dir)
         self.run_dialog()
         written = self.settings_file()
         fields, _, _, slots = self.assertSoundSettings(written)
-        self.assertCountEqual(slots, [slot_text(d) for d in HOSTILE_PRESETS.values() if d is not None])
+        self.assertCountEqual(slots, [preset_slot_text(d) for d in HOSTILE_PRESETS.values() if d is not None])
         # Random presets are on by default, and each pick shows in the list.
         self.assertEqual(fields[2], 1)
         self.assertIn(fields[3], range(len(slots)))
-        self.assertEqual(snapshot(self.install_dir), dict(before, **{"PyroLum.cfg": hashlib.sha256(written).hexdigest()}))
+        self.assertEqual(directory_snapshot(self.install_dir), dict(before, **{"PyroLum.cfg": hashlib.sha256(written).hexdigest()}))
 
         # The saver picks among the same texts at random.
         self.run_saver()
@@ -275,7 +257,7 @@ class DialogWithHostilePresetFiles(HostileFilesCase):
         fields, _, current, slots = self.assertSoundSettings(self.settings_file())
         self.assertEqual(fields[4], 128)
         self.assertEqual(len(set(slots)), 128)
-        self.assertLessEqual(set(slots), {slot_text(d) for d in files.values()})
+        self.assertLessEqual(set(slots), {preset_slot_text(d) for d in files.values()})
         self.assertIn(current, {parameters_of(s) for s in slots})
 
 
@@ -312,14 +294,14 @@ class DialogWithDamagedSettings(HostileFilesCase):
                 for preset, preset_data in DIALOG_PRESETS.items():
                     self.put(preset, preset_data)
                 self.put("PyroLum.cfg", data)
-                before = snapshot(self.install_dir)
+                before = directory_snapshot(self.install_dir)
                 self.run_dialog()
                 if data is None:
                     # Nothing can take the directory's place; it stays as it was.
-                    self.assertEqual(snapshot(self.install_dir), before)
+                    self.assertEqual(directory_snapshot(self.install_dir), before)
                     continue
                 fields, reserved, current, slots = self.assertSoundSettings(self.settings_file())
-                self.assertCountEqual(slots, [slot_text(d) for d in DIALOG_PRESETS.values()])
+                self.assertCountEqual(slots, [preset_slot_text(d) for d in DIALOG_PRESETS.values()])
                 self.assertEqual(reserved, record_bytes(data)[20:] if keeps_reserved else b"\0" * 1020)
                 if expected == DEFAULTS:
                     self.assertEqual(fields[:3], (3, 0, 1))
@@ -333,7 +315,7 @@ class DialogWithDamagedSettings(HostileFilesCase):
                     elif isinstance(parameters, int):
                         parameters = parameters_of(slots[parameters]).decode()
                     self.assertEqual(current, parameters.encode())
-                after = snapshot(self.install_dir)
+                after = directory_snapshot(self.install_dir)
                 del after["PyroLum.cfg"], before["PyroLum.cfg"]
                 self.assertEqual(after, before, "a preset file changed")
 

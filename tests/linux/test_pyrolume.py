@@ -108,6 +108,7 @@ class TestWindow:
         if self.proc.poll() is None:
             self.proc.stdin.close()
             self.proc.wait(timeout=10)
+            self.proc.stdout.close()
 
 
 def ask_to_close(window):
@@ -129,6 +130,8 @@ class PyrolumeTestCase(unittest.TestCase):
             if p.poll() is None:
                 p.kill()
                 p.wait(timeout=10)
+            p.stdout.close()
+            p.stderr.close()
         for w in self.windows:
             w.close()
         shutil.rmtree(self.work, ignore_errors=True)
@@ -163,7 +166,8 @@ class PyrolumeTestCase(unittest.TestCase):
         self.assertEqual(code, wait_exit(proc, seconds), proc.args)
 
     def assertRuns(self, proc, seconds=1.0):
-        self.assertIsNone(wait_exit(proc, seconds), "ended early: %s" % (proc.stderr.read(),))
+        if wait_exit(proc, seconds) is not None:
+            self.fail("ended early: %s" % proc.stderr.read())
 
     def assertShows(self, expected, left, top, width, height, what, timeout=20):
         """Waits until the screen's rectangle holds exactly the expected bytes."""
@@ -364,7 +368,8 @@ class SettingsDialogDescription(PyrolumeTestCase):
         time.sleep(2)
         for choice, proc in procs:
             with self.subTest(choice=choice):
-                self.assertIsNone(proc.poll(), "%s: %s" % (choice, proc.stderr.read()))
+                if proc.poll() is not None:
+                    self.fail("%s: %s" % (choice, proc.stderr.read()))
                 proc.send_signal(signal.SIGTERM)
                 self.assertEndsWith(proc, 0)
 
