@@ -32,12 +32,29 @@ Control::Control(HWND parent, const char* windowClass, const std::string& text, 
 }
 
 Control::~Control() {
+    hint_.reset();  // a hint never outlives the control's window
     if (window_) {
         HWND window = window_;
         detach(window);
         DestroyWindow(window);
     }
     DeleteObject(brush_);
+}
+
+void Control::setHint(const std::string& text) {
+    hint_.reset();
+    if (window_) hint_ = std::make_unique<Tooltip>(window_, text);
+}
+
+std::string Control::hint() const {
+    return hint_ ? hint_->text() : std::string();
+}
+
+LRESULT Control::fillBackground(WPARAM deviceContext) {
+    RECT client;
+    GetClientRect(window_, &client);
+    FillRect(reinterpret_cast<HDC>(deviceContext), &client, brush_);
+    return 1;
 }
 
 const char* Control::paintedClass() {

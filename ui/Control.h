@@ -8,8 +8,10 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include "Font.h"
+#include "Tooltip.h"
 
 namespace ui {
 
@@ -33,6 +35,10 @@ public:
     void setColor(COLORREF color);
     const Font& font() const { return font_; }
     void setFont(const Font& font);
+
+    // The hint shown while the pointer rests on the control; empty for none.
+    void setHint(const std::string& text);
+    std::string hint() const;
 
 protected:
     // Makes the window. Throws std::runtime_error when the system refuses it.
@@ -61,6 +67,8 @@ protected:
     // Runs an event handler, if one is set, under the application's exception report.
     static void raise(const std::function<void()>& handler);
     HBRUSH backgroundBrush() const { return brush_; }
+    // Answers WM_ERASEBKGND by filling the whole client area with the background colour.
+    LRESULT fillBackground(WPARAM deviceContext);
 
 private:
     static Control* fromWindow(HWND window);
@@ -74,6 +82,7 @@ private:
     Font font_;
     COLORREF color_;
     HBRUSH brush_ = nullptr;
+    std::unique_ptr<Tooltip> hint_;
 };
 
 }  // namespace ui

@@ -10,13 +10,9 @@ GroupBox::GroupBox(HWND parent, const Bounds& bounds, const std::string& caption
 
 bool GroupBox::windowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(handle(), &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
-        result = 1;
+    case WM_ERASEBKGND:
+        result = fillBackground(wParam);
         return true;
-    }
     case WM_NCHITTEST:
         // The system's box lets the pointer through to what lies beneath it; as a
         // container it is what lies beneath its children.

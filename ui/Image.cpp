@@ -8,15 +8,6 @@ Image::Image(HWND parent, const Bounds& bounds, const char* pictureResource, COL
     loadJpegResource(pictureResource, picture_);
 }
 
-void Image::setHint(const std::string& text) {
-    hint_.reset();
-    if (handle()) hint_ = std::make_unique<Tooltip>(handle(), text);
-}
-
-std::string Image::hint() const {
-    return hint_ ? hint_->text() : std::string();
-}
-
 void Image::leaveToParent(const RECT& area) {
     if (!handle()) return;
     RECT client;
@@ -30,13 +21,9 @@ void Image::leaveToParent(const RECT& area) {
 
 bool Image::windowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(handle(), &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
-        result = 1;
+    case WM_ERASEBKGND:
+        result = fillBackground(wParam);
         return true;
-    }
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(handle(), &paint);

@@ -2,10 +2,8 @@
 // corner on its parent's colour, with an optional hint. A picture that fails to load
 // leaves the control plain: the window works the same without it.
 #pragma once
-#include <memory>
 #include "Control.h"
 #include "JpegPicture.h"
-#include "Tooltip.h"
 
 namespace ui {
 
@@ -14,8 +12,6 @@ public:
     Image(HWND parent, const Bounds& bounds, const char* pictureResource, COLORREF color);
 
     const Picture& picture() const { return picture_; }
-    void setHint(const std::string& text);
-    std::string hint() const;
 
     // Gives the area (in the control's client coordinates) back to the parent: what the
     // parent draws there shows through the picture, as into a frame.
@@ -25,7 +21,6 @@ private:
     bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
     Picture picture_;
-    std::unique_ptr<Tooltip> hint_;
 };
 
 }  // namespace ui

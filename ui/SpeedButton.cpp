@@ -10,15 +10,6 @@ SpeedButton::SpeedButton(HWND parent, const Bounds& bounds, const char* pictureR
     loadJpegResource(pictureResource, picture_);
 }
 
-void SpeedButton::setHint(const std::string& text) {
-    hint_.reset();
-    if (handle()) hint_ = std::make_unique<Tooltip>(handle(), text);
-}
-
-std::string SpeedButton::hint() const {
-    return hint_ ? hint_->text() : std::string();
-}
-
 bool SpeedButton::pointerInside(LPARAM lParam) const {
     RECT client;
     GetClientRect(handle(), &client);
@@ -59,13 +50,9 @@ void SpeedButton::paint(HDC context) {
 bool SpeedButton::windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(handle(), &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
-        result = 1;
+    case WM_ERASEBKGND:
+        result = fillBackground(wParam);
         return true;
-    }
     case WM_PAINT: {
         PAINTSTRUCT paintInfo;
         HDC context = BeginPaint(handle(), &paintInfo);

@@ -4,10 +4,8 @@
 // it. Without its picture it shows its caption, so it stays usable.
 #pragma once
 #include <functional>
-#include <memory>
 #include "Control.h"
 #include "JpegPicture.h"
-#include "Tooltip.h"
 
 namespace ui {
 
@@ -17,8 +15,6 @@ public:
                 const std::string& caption, const Font& font, COLORREF color);
 
     const Picture& picture() const { return picture_; }
-    void setHint(const std::string& text);
-    std::string hint() const;
 
     std::function<void()> OnClick;
 
@@ -30,7 +26,6 @@ private:
 
     Picture picture_;
     std::string caption_;
-    std::unique_ptr<Tooltip> hint_;
     bool hot_ = false;
     bool down_ = false;
 };
