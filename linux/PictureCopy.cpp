@@ -12,7 +12,7 @@ void copyPicture(const uint32_t* picture, int width, int height, uint32_t* image
 void stretchPicture(const uint32_t* picture, int width, int height, uint32_t* image, int imageWidth,
                     int imageHeight, size_t imageStride) {
     for (int y = 0; y < imageHeight; ++y) {
-        const int fromTop = static_cast<int>((static_cast<int64_t>(y) * height + imageHeight / 2) / imageHeight);
+        const int fromTop = static_cast<int>(static_cast<int64_t>(y) * height / imageHeight);
         const uint32_t* line = picture + static_cast<size_t>(height - 1 - fromTop) * width;
         uint32_t* out = image + y * imageStride;
         for (int x = 0; x < imageWidth; ++x)

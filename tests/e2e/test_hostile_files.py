@@ -14,8 +14,9 @@ import time
 import unittest
 
 from harness import (WineTestCase, bounding_box_of_non_black, close_window, crash_signs,
-                     directory_snapshot, end_faulting_programs, find_window, preset_file, preset_slot_text, screenshot,
-                     settings_bytes, stop, visible_window_names, wait_exit, xdotool)
+                     directory_snapshot, end_faulting_programs, find_window, preset_file,
+                     preset_slot_text, screenshot, set_install_dir, settings_bytes, stop,
+                     visible_window_names, wait_exit, xdotool)
 
 SAVER = "PYl"
 CONFIGURE = "Configure"
@@ -26,8 +27,8 @@ VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
 EXTREME = "2147483647.-5.-2147483648.0.99999.1.7.2147483647.-3.-1.-5.0.-2147483647.0.0."
 EXTREME_AS_READ = "2147483647.1.-2147483648.1.99999.1.7.2147483647.-3.-1.-5.0.-2147483647.1.1."
 HOSTILE_PARAMETERS = (EXTREME, "0.0.0.0.0.0.100000.100000.2147483647.2147483647.0.0.0.1.1.",
-                      "-1.-1.-1.-1.-1.-1.-2147483648.-1.-2147483648.6.-2147483648.-2147483648.-1.-2147483648.-2147483648.",
-                      "", "1.2.3")
+                      "-1.-1.-1.-1.-1.-1.-2147483648.-1.-2147483648.6.-2147483648.-2147483648.-1."
+                      "-2147483648.-2147483648.", "", "1.2.3")
 # Three presets of different values: the library of the saver's settings files and the
 # preset files of the dialog.
 PRESETS = {"Aster": VAGARY, "Borealis": "2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.",
@@ -71,11 +72,12 @@ class HostileFilesCase(WineTestCase):
     """One program start, watched for every sign of a fault."""
 
     def put(self, name, data):
-        """Writes a file of the installation directory; None makes a directory of it."""
+        """Writes a file of the installation directory; None makes a directory of it,
+        with a preset file inside, so that no rename can replace it either."""
         path = os.path.join(self.install_dir, name)
         if data is None:
             os.mkdir(path)
-            with open(os.path.join(path, "inside" + os.path.splitext(name)[1]), "wb") as f:
+            with open(os.path.join(path, "inside.pyl"), "wb") as f:
                 f.write(preset_file("Inside", VAGARY))
         else:
             with open(path, "wb") as f:
@@ -94,24 +96,30 @@ class HostileFilesCase(WineTestCase):
             return f.read()
 
     def run_program(self, switch, caption, seconds, end):
-        """Starts the program, lets it run, checks that only its own window shows, ends
-        it with end() and checks that it ends cleanly."""
+        """Starts the program, lets it run, ends it with end(), and checks that it showed
+        only its own window all along and ended cleanly. Gives the screen as it was
+        before the end."""
         with tempfile.TemporaryFile() as errors:
             proc = self.scr(switch, stderr=errors)
             try:
-                self.assertIsNotNone(find_window(caption, 30), "the window didn't show")
-                time.sleep(seconds)
-                self.assertIsNone(proc.poll(), "the program ended by itself")
-                self.assertEqual(set(visible_window_names()), {caption})
-                shown = screenshot()
-                end()
+                shown = find_window(caption, 30) is not None
+                if shown:
+                    time.sleep(seconds)
+                running = proc.poll() is None
+                windows = set(visible_window_names())
+                picture = screenshot()
+                if running:
+                    end()
                 code = wait_exit(proc, 20)
-                errors.seek(0)
-                self.assertEqual(crash_signs(errors.read().decode(errors="replace")), [])
-                self.assertEqual(code, 0)
             finally:
                 stop(proc)
-        return shown
+            errors.seek(0)
+            self.assertEqual(crash_signs(errors.read().decode(errors="replace")), [])
+        self.assertEqual(windows, {caption}, "other windows than the program's own showed")
+        self.assertEqual(code, 0)
+        self.assertTrue(shown, "the window didn't show")
+        self.assertTrue(running, "the program ended by itself")
+        return picture
 
     def run_saver(self):
         return self.run_program("/s", SAVER, 1.5, lambda: xdotool("key", "space"))
@@ -133,7 +141,8 @@ class HostileFilesCase(WineTestCase):
         slots = [block[i:i + 255] for i in range(0, len(block), 255)]
         for slot in slots:
             self.assertIn(b"\0", slot)
-        return fields, data[version + 20:record], data[record + 7:line - 1], [s.split(b"\0")[0] for s in slots]
+        return (fields, data[version + 20:record], data[record + len(b"<currr>"):line - 1],
+                [slot.split(b"\0")[0] for slot in slots])
 
 
 GOOD = settings_bytes(mode_index=0, random_preset=1, preset_index=1, library=LIBRARY)
@@ -157,7 +166,7 @@ TEN_MEGABYTES = (settings_bytes(mode_index=1, random_preset=1, preset_index=100,
                  seeded_bytes(1, 10 * 2**20))
 
 # Settings files for the saver: (what it is, its bytes or None for a directory, whether
-# the saver must stay idle, its screen black).
+# the saver must stay idle, its screen black, because the file ends inside the record).
 SAVER_CASES = [
     ("empty", b"", True),
     ("cut inside the header line", GOOD[:5], True),
@@ -178,21 +187,22 @@ SAVER_CASES = [
     ("a 10 MB file claiming 50000 slots", TEN_MEGABYTES, False),
     ("a 100 kB current-parameters line", with_fields(current=VAGARY + "7" * 100000), False),
     ("100 kB header and version lines", long_lines(random_preset=1), False),
-    ("64 kB of random bytes", seeded_bytes(2, 65536), None),
+    ("64 kB of random bytes", seeded_bytes(2, 65536), False),
     ("a random record, line and library", b"x\ny\n" + seeded_bytes(3, 4000), False),
-    ("presetCount -1 with random presets", with_fields(random_preset=1, preset_index=0, preset_count=-1), False),
+    ("presetCount -1 with random presets",
+     with_fields(random_preset=1, preset_index=0, preset_count=-1), False),
     ("presetCount and presetIndex -2^31", with_fields(preset_index=INT_MIN, preset_count=INT_MIN), False),
     ("presetIndex one past the slots", with_fields(preset_index=3), False),
     ("presetIndex 2^31-1", with_fields(preset_index=INT_MAX), False),
     ("presetIndex -2", with_fields(preset_index=-2), False),
     ("presetCount 0 with random presets", with_fields(random_preset=1, library=()), False),
-    ("modeIndex 99, interlaced 7, randomPreset -1", with_fields(mode_index=99, interlaced=7, random_preset=-1),
-     False),
+    ("modeIndex 99, interlaced 7, randomPreset -1",
+     with_fields(mode_index=99, interlaced=7, random_preset=-1), False),
     ("modeIndex -2^31", with_fields(mode_index=INT_MIN), False),
     ("modeIndex 5 with extreme current parameters", with_fields(mode_index=5, current=EXTREME), False),
     ("a library of extreme presets picked at random",
-     with_fields(random_preset=1, preset_index=0, library=["<H%d>%s" % (k, p) for k, p in enumerate(HOSTILE_PARAMETERS)]),
-     False),
+     with_fields(random_preset=1, preset_index=0,
+                 library=["<H%d>%s" % (k, p) for k, p in enumerate(HOSTILE_PARAMETERS)]), False),
     ("PyroLum.cfg is a directory", None, True),
 ]
 
@@ -242,14 +252,15 @@ class DialogWithHostilePresetFiles(HostileFilesCase):
         # Random presets are on by default, and each pick shows in the list.
         self.assertEqual(fields[2], 1)
         self.assertIn(fields[3], range(len(slots)))
-        self.assertEqual(directory_snapshot(self.install_dir), dict(before, **{"PyroLum.cfg": hashlib.sha256(written).hexdigest()}))
+        before["PyroLum.cfg"] = hashlib.sha256(written).hexdigest()
+        self.assertEqual(directory_snapshot(self.install_dir), before)
 
         # The saver picks among the same texts at random.
         self.run_saver()
         self.assertEqual(self.settings_file(), written)
 
     def test_more_than_128_files_fill_the_library_and_no_more(self):
-        files = {"p%03d.pyl" % k: preset_file("p%03d" % k, "%d.74.82.79.56.64.0.5.1.28.103.108.3.180.180." % k)
+        files = {"p%03d.pyl" % k: preset_file("p%03d" % k, "%d.%s" % (k, VAGARY.split(".", 1)[1]))
                  for k in range(140)}
         for name, data in files.items():
             self.put(name, data)
@@ -263,25 +274,32 @@ class DialogWithHostilePresetFiles(HostileFilesCase):
 
 DIALOG_PRESETS = {name + ".pyl": preset_file(name, parameters) for name, parameters in PRESETS.items()}
 RESERVED = seeded_bytes(5, 1020)
-DEFAULTS = "defaults"  # 640x480, not interlaced, random presets on, a preset selected
-LAST_READ = "last read"  # the parameters of the preset file read last, no slot applied
+ANY_SLOT = "a slot picked at random"
+# 640x480, not interlaced, random presets on; the current parameters are a random pick's.
+DEFAULTS = ((3, 0, 1, ANY_SLOT, 3), None)
+
+
+def slot_parameters(k):
+    return lambda slots: parameters_of(slots[k])
+
 
 # Settings files for the dialog: (what it is, its bytes or None for a directory, the
-# fields it writes back with the current parameters, or what stands for them, and
-# whether it keeps the reserved bytes).
+# fields it writes back, and its current parameters as a function of the slots written,
+# whether it keeps the reserved bytes it read).
 DIALOG_CASES = [
     ("empty", b"", DEFAULTS, False),
     ("cut inside the record", GOOD[:VERSION + 10], DEFAULTS, False),
-    ("PyroLum.cfg is a directory", None, DEFAULTS, False),
+    ("PyroLum.cfg is a directory", None, None, False),
+    # No list entry and no current-parameters line: the preset file read last stays.
     ("modeIndex 99 and presetIndex 99",
      settings_bytes(mode_index=99, interlaced=1, preset_index=99, current=EXTREME, reserved=RESERVED),
-     ((-1, 1, 0, -1, 3), LAST_READ), True),
+     ((-1, 1, 0, -1, 3), slot_parameters(-1)), True),
     ("a 100 kB current-parameters line of extreme values",
      settings_bytes(mode_index=2, current=EXTREME + "9" * 100000, reserved=RESERVED),
-     ((2, 0, 0, -1, 3), EXTREME_AS_READ), True),
+     ((2, 0, 0, -1, 3), lambda slots: EXTREME_AS_READ.encode()), True),
     ("100 kB header and version lines",
      long_lines(mode_index=5, interlaced=1, preset_index=1, current=EXTREME, reserved=RESERVED),
-     ((5, 1, 0, 1, 3), 1), True),
+     ((5, 1, 0, 1, 3), slot_parameters(1)), True),
     ("random bytes", b"x\ny\n" + seeded_bytes(6, 3000), None, True),
 ]
 
@@ -296,28 +314,37 @@ class DialogWithDamagedSettings(HostileFilesCase):
                 self.put("PyroLum.cfg", data)
                 before = directory_snapshot(self.install_dir)
                 self.run_dialog()
+                after = directory_snapshot(self.install_dir)
                 if data is None:
                     # Nothing can take the directory's place; it stays as it was.
-                    self.assertEqual(directory_snapshot(self.install_dir), before)
+                    self.assertEqual(after, before)
                     continue
-                fields, reserved, current, slots = self.assertSoundSettings(self.settings_file())
-                self.assertCountEqual(slots, [preset_slot_text(d) for d in DIALOG_PRESETS.values()])
-                self.assertEqual(reserved, record_bytes(data)[20:] if keeps_reserved else b"\0" * 1020)
-                if expected == DEFAULTS:
-                    self.assertEqual(fields[:3], (3, 0, 1))
-                    self.assertIn(fields[3], range(3))
-                    self.assertEqual(fields[4], 3)
-                elif expected is not None:
-                    stored, parameters = expected
-                    self.assertEqual(fields, stored)
-                    if parameters == LAST_READ:
-                        parameters = parameters_of(slots[-1]).decode()
-                    elif isinstance(parameters, int):
-                        parameters = parameters_of(slots[parameters]).decode()
-                    self.assertEqual(current, parameters.encode())
-                after = directory_snapshot(self.install_dir)
                 del after["PyroLum.cfg"], before["PyroLum.cfg"]
                 self.assertEqual(after, before, "a preset file changed")
+                fields, reserved, current, slots = self.assertSoundSettings(self.settings_file())
+                self.assertCountEqual(slots, [preset_slot_text(d) for d in DIALOG_PRESETS.values()])
+                self.assertEqual(reserved, record_bytes(data)[20:] if keeps_reserved else bytes(1020))
+                if expected is None:
+                    continue
+                stored, current_of = expected
+                if stored[3] == ANY_SLOT:
+                    self.assertIn(fields[3], range(len(slots)))
+                    fields = fields[:3] + (ANY_SLOT,) + fields[4:]
+                self.assertEqual(fields, stored)
+                if current_of:
+                    self.assertEqual(current, current_of(slots))
+
+
+class UnusableInstallationDirectory(HostileFilesCase):
+    def test_neither_mode_faults_or_writes_where_no_file_can_be(self):
+        self.put("a file", b"not a directory")
+        for name in ("a file", "missing"):
+            with self.subTest(name):
+                set_install_dir(os.path.join(self.install_dir, name))
+                before = directory_snapshot(self.install_dir)
+                self.assertIsNone(bounding_box_of_non_black(self.run_saver()), "an idle saver draws nothing")
+                self.run_dialog()
+                self.assertEqual(directory_snapshot(self.install_dir), before)
 
 
 if __name__ == "__main__":

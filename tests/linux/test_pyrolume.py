@@ -1,6 +1,7 @@
 """pyrolume, the XScreenSaver module, on the display that scripts/test started: the
 windows it draws into, what it shows there, how it ends, and its settings-dialog
 description."""
+import contextlib
 import os
 import re
 import shlex
@@ -12,6 +13,7 @@ import tempfile
 import time
 import unittest
 import xml.etree.ElementTree as ElementTree
+from unittest import mock
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
@@ -31,6 +33,8 @@ SHOTS = os.environ.get("PYROLUME_LINUX_SHOTS", os.path.join(BUILD, "tests", "lin
 # the core at once and never fading: the picture fills right up to its edges.
 FILL = "200.50.200.50.200.50.0.700.0.0.100000.100000.0.180.180."
 VAGARY_SLOT = 2
+PICTURE_SIZES = {0: (320, 240), 1: (400, 300), 2: (512, 384), 3: (640, 480), 4: (800, 600),
+                 5: (1024, 768)}   # by modeIndex
 GREY = (0x40, 0x40, 0x40)   # the test window's own background
 
 
@@ -89,6 +93,28 @@ def render(*args):
 
 def differing_pixels(a, b):
     return sum(1 for k in range(0, min(len(a), len(b)), 3) if a[k:k + 3] != b[k:k + 3])
+
+
+@contextlib.contextmanager
+def display_without_shared_memory():
+    """A display of its own whose server lacks the MIT-SHM extension."""
+    n = 100
+    while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+        n += 1
+    display = ":%d" % n
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
+                             "-nolisten", "tcp", "-extension", "MIT-SHM"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        def up():
+            return subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=display),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+        if not wait_for(up, 10, 0.1):
+            raise RuntimeError("no Xvfb on " + display)
+        yield display
+    finally:
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
 
 
 class TestWindow:
@@ -246,11 +272,15 @@ class Modes(PyrolumeTestCase):
                     window.close()
 
     def test_drawing_into_a_window_ends_when_that_window_is_destroyed(self):
-        window = self.make_window(400, 300)
-        proc = self.pyrolume("-window-id", window.id)
-        self.assertRuns(proc)
-        window.command("destroy")
-        self.assertEndsWith(proc, 0)
+        # Drawing, the requests that follow the destruction fail; with the bursts
+        # stopped (-steps) or idle (no settings file) only the notice of it comes.
+        for args in ([], ["-steps", "1"], ["-settings", os.path.join(self.work, "none.cfg")]):
+            with self.subTest(args=args):
+                window = self.make_window(400, 300)
+                proc = self.pyrolume("-window-id", window.id, *args)
+                self.assertRuns(proc)
+                window.command("destroy")
+                self.assertEndsWith(proc, 0)
 
     def test_sigterm_ends_it_with_status_0(self):
         window = self.make_window(300, 200)
@@ -301,33 +331,46 @@ class SamePicture(PyrolumeTestCase):
     """With a seed, what pyrolume shows is the picture pyrolume-render makes."""
     SEED = "20240607"
 
+    LIBRARY = ["<One>172.74.82.79.56.64.0.5.1.28.103.108.3.180.180.\n",
+               "<Two>2.247.2.247.2.247.0.7.7.29.124.76.2.180.180.\n",
+               "<Three>131.118.141.106.151.98.13.1.1.54.230.16.3.56.1.\n"]
+
+    def assertShowsWhatTheWindowsSaverShows(self, fields, steps, window_size=None):
+        """pyrolume -settings in a window of window_size (None: -root on the screen)
+        against pyrolume-render --settings, which starts as the Windows saver does."""
+        path = self.settings_file(**fields)
+        raw = render("--settings", path, "--seed", self.SEED, "--steps", str(steps), "--dump-display")
+        width, height = PICTURE_SIZES.get(fields["mode_index"], (640, 480))
+        area_w, area_h = window_size or (SCREEN_W, SCREEN_H)
+        expected = centred_on_black(raw_to_rgb(raw, width, height), width, height, area_w, area_h)
+        window = self.make_window(*window_size) if window_size else None
+        where = ["-window-id", window.id] if window else ["-root"]
+        proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps))
+        self.assertShows(expected, 0, 0, area_w, area_h, "settings-mode%d" % fields["mode_index"])
+        proc.send_signal(signal.SIGTERM)
+        self.assertEndsWith(proc, 0)
+        if window:
+            window.close()
+
     def test_a_settings_file_shows_what_the_windows_saver_shows(self):
-        library = ["<One>172.74.82.79.56.64.0.5.1.28.103.108.3.180.180.\n",
-                   "<Two>2.247.2.247.2.247.0.7.7.29.124.76.2.180.180.\n",
-                   "<Three>131.118.141.106.151.98.13.1.1.54.230.16.3.56.1.\n"]
-        cases = [  # settings fields, steps, window size (None: -root on the screen)
-            (dict(mode_index=2, random_preset=1, preset_index=1, library=library), 400, None),
-            (dict(mode_index=5, interlaced=1, preset_index=0, library=library), 333, None),
+        cases = [  # settings fields, steps, window size
+            (dict(mode_index=2, random_preset=1, preset_index=1, library=self.LIBRARY), 400, None),
+            (dict(mode_index=5, interlaced=1, preset_index=0, library=self.LIBRARY), 333, None),
             (dict(mode_index=9), 250, None),
-            (dict(mode_index=5, preset_index=2, library=library), 301, (640, 480)),
+            (dict(mode_index=5, preset_index=2, library=self.LIBRARY), 301, (640, 480)),
         ]
         for fields, steps, window_size in cases:
             with self.subTest(fields=fields, steps=steps, window=window_size):
-                path = self.settings_file(**fields)
-                raw = render("--settings", path, "--seed", self.SEED, "--steps", str(steps),
-                             "--dump-display")
-                width, height = {2: (512, 384), 5: (1024, 768)}.get(fields["mode_index"], (640, 480))
-                area_w, area_h = window_size or (SCREEN_W, SCREEN_H)
-                expected = centred_on_black(raw_to_rgb(raw, width, height), width, height, area_w,
-                                            area_h)
-                window = self.make_window(*window_size) if window_size else None
-                where = ["-window-id", window.id] if window else ["-root"]
-                proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps))
-                self.assertShows(expected, 0, 0, area_w, area_h, "settings-mode%d" % fields["mode_index"])
-                proc.send_signal(signal.SIGTERM)
-                self.assertEndsWith(proc, 0)
-                if window:
-                    window.close()
+                self.assertShowsWhatTheWindowsSaverShows(fields, steps, window_size)
+
+    def test_without_shared_memory_the_picture_is_the_same(self):
+        # As on a remote display: every picture goes through the connection.
+        with display_without_shared_memory() as display, mock.patch.dict(os.environ, DISPLAY=display):
+            self.env["DISPLAY"] = display
+            extensions = subprocess.run(["xdpyinfo"], stdout=subprocess.PIPE, text=True).stdout
+            self.assertNotIn("MIT-SHM", extensions)
+            self.assertShowsWhatTheWindowsSaverShows(dict(mode_index=4, random_preset=1,
+                                                          library=self.LIBRARY), 280)
 
     def test_a_small_window_stretches_the_preview_picture_and_a_resize_starts_anew(self):
         steps = "20"   # the preview runs one step each 50 ms
@@ -354,12 +397,17 @@ class SettingsDialogDescription(PyrolumeTestCase):
         self.assertEqual(("screensaver", "pyrolume"), (saver.tag, saver.get("name")))
         ids = [e.get("id") for e in saver.iter() if e.get("id")]
         self.assertEqual(len(ids), len(set(ids)), "ids repeat")
+        # A menu is one switch with several values, and its default adds nothing.
+        for menu in saver.iter("select"):
+            args = [o.get("arg-set") for o in menu.iter("option")]
+            self.assertEqual(1, args.count(None), menu.get("id"))
+            self.assertEqual(1, len({shlex.split(a)[0] for a in args if a}), menu.get("id"))
         settings = self.settings_file(mode_index=1)
         choices = []
         for e in saver.iter():
             for key in ("arg", "arg-set", "arg-unset"):
                 if e.get(key):
-                    value = {"number": e.get("default"), "file": settings}.get(e.tag, "")
+                    value = {"number": e.get("default"), "file": settings, "string": self.work}.get(e.tag, "")
                     choices.append(e.get(key).replace("%", value))
         self.assertIn("-root", choices)
         self.assertTrue(any(re.match(r"-preset '", c) for c in choices))

@@ -120,7 +120,8 @@ def cycle_dialog(install_dir, cycles):
     reserved = bytes(range(256)) * 3 + bytes(252)
     settings_path = os.path.join(install_dir, "PyroLum.cfg")
     with open(settings_path, "wb") as f:
-        f.write(settings_bytes(mode_index=5, interlaced=1, random_preset=0, preset_index=1, reserved=reserved))
+        f.write(settings_bytes(mode_index=5, interlaced=1, random_preset=0, preset_index=1,
+                               reserved=reserved))
     presets_before = {k: v for k, v in directory_snapshot(install_dir).items() if k != "PyroLum.cfg"}
     expected = None
     failures = 0
@@ -160,6 +161,7 @@ def main():
     parser.add_argument("--cycles", type=int, default=50)
     parser.add_argument("--tolerance-kib", type=int, default=256)
     options = parser.parse_args()
+    end_faulting_programs()
     results = []
     for name, soak, argument in (("saver", soak_saver, (options.minutes, options.tolerance_kib)),
                                  ("dialog", cycle_dialog, (options.cycles,))):
