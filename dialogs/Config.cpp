@@ -166,9 +166,12 @@ void TConfigureForm::FormCreate() {
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);
 
+    loadingSettings = true;
     loadSettings();
+    loadingSettings = false;
     if (engine->randomPreset == 0) presetsCBChange();
     engine->step();
+    if (closeWhenLoaded) FormClose();
 }
 
 void TConfigureForm::loadSettings() {
@@ -402,6 +405,10 @@ void TConfigureForm::savePresetFile() {
 }
 
 void TConfigureForm::FormClose() {
+    if (loadingSettings) {
+        closeWhenLoaded = true;
+        return;
+    }
     Timer1.setEnabled(false);
     saveSettings();
     view.reset();

@@ -94,6 +94,11 @@ private:
     int message(const std::string& text, const char* caption, UINT buttons);
 
     std::unique_ptr<ui::GroupBox> renderOptions, controls;
+    // The preset scan lets waiting messages run, a close request among them; closing
+    // then would write the settings file before it was read and pull the engine from
+    // under the scan, so the close waits until the settings are loaded.
+    bool loadingSettings = false;
+    bool closeWhenLoaded = false;
 };
 
 // The configuration run's main window.

@@ -29,15 +29,13 @@ def shipped_preset_files():
 
 
 def memory_kib(pid):
-    """(resident, anonymous resident, private) memory of a process in KiB."""
+    """(resident, anonymous resident, private data) memory of a process in KiB. Private
+    data is what Windows counts as private bytes: writable memory committed to the
+    process alone, touched or not."""
     with open("/proc/%d/status" % pid) as f:
         status = f.read()
-    with open("/proc/%d/smaps_rollup" % pid) as f:
-        rollup = f.read()
-    resident = int(re.search(r"VmRSS:\s+(\d+)", status).group(1))
-    anonymous = int(re.search(r"RssAnon:\s+(\d+)", status).group(1))
-    private = sum(int(k) for k in re.findall(r"Private_(?:Clean|Dirty):\s+(\d+)", rollup))
-    return resident, anonymous, private
+    fields = ("VmRSS", "RssAnon", "VmData")
+    return tuple(int(re.search(field + r":\s+(\d+)", status).group(1)) for field in fields)
 
 
 def read_errors(log):
@@ -65,7 +63,7 @@ def soak_saver(install_dir, minutes, tolerance_kib):
                     return False
             start = time.monotonic()
             samples = []
-            print("minute  resident KiB  anonymous KiB  private KiB  picture")
+            print("minute  resident KiB  anonymous KiB  private data KiB  picture")
             for minute in range(minutes + 1):
                 time.sleep(max(0.0, start + 60 * minute - time.monotonic()))
                 if proc.poll() is not None:
@@ -73,7 +71,7 @@ def soak_saver(install_dir, minutes, tolerance_kib):
                     return False
                 samples.append(memory_kib(proc.pid))
                 drawn = any(screenshot()[2])
-                print("%6d  %12d  %13d  %11d  %s" % (minute, *samples[-1], "drawn" if drawn else "black"),
+                print("%6d  %12d  %13d  %16d  %s" % (minute, *samples[-1], "drawn" if drawn else "black"),
                       flush=True)
             xdotool("key", "space")
             code = wait_exit(proc, 20)
@@ -85,7 +83,7 @@ def soak_saver(install_dir, minutes, tolerance_kib):
         return False
     # The first minute may still fill caches; from then on nothing may grow.
     growth = [max(s[i] for s in samples[1:]) - samples[1][i] for i in range(3)]
-    print("growth after minute 1: resident %d KiB, anonymous %d KiB, private %d KiB (tolerance %d KiB)"
+    print("growth after minute 1: resident %d KiB, anonymous %d KiB, private data %d KiB (tolerance %d KiB)"
           % (*growth, tolerance_kib))
     return max(growth) <= tolerance_kib
 
@@ -122,7 +120,12 @@ def cycle_dialog(install_dir, cycles):
     with open(settings_path, "wb") as f:
         f.write(settings_bytes(mode_index=5, interlaced=1, random_preset=0, preset_index=1,
                                reserved=reserved))
-    presets_before = {k: v for k, v in directory_snapshot(install_dir).items() if k != "PyroLum.cfg"}
+    def presets_now():
+        entries = directory_snapshot(install_dir)
+        del entries["PyroLum.cfg"]
+        return entries
+
+    presets_before = presets_now()
     expected = None
     failures = 0
     for cycle in range(1, cycles + 1):
@@ -140,11 +143,15 @@ def cycle_dialog(install_dir, cycles):
             written = f.read()
         if expected is None:
             expected = expected_settings(written, preset_files, reserved)
-        problems = [text for text, bad in (
-            ("the dialog didn't show", not shown), ("exit code %s" % code, code != 0), (str(signs), signs),
-            ("the settings file isn't as expected", written != expected),
-            ("a preset file changed", {k: v for k, v in directory_snapshot(install_dir).items()
-                                       if k != "PyroLum.cfg"} != presets_before)) if bad]
+        problems = signs[:]
+        if not shown:
+            problems.append("the dialog didn't show")
+        if code != 0:
+            problems.append("exit code %s" % code)
+        if written != expected:
+            problems.append("the settings file isn't as expected")
+        if presets_now() != presets_before:
+            problems.append("a preset file changed")
         if problems:
             failures += 1
             print("cycle %d: %s" % (cycle, "; ".join(problems)), flush=True)
@@ -161,6 +168,8 @@ def main():
     parser.add_argument("--cycles", type=int, default=50)
     parser.add_argument("--tolerance-kib", type=int, default=256)
     options = parser.parse_args()
+    if options.minutes < 1:
+        parser.error("growth is measured from minute 1 on: --minutes must be at least 1")
     end_faulting_programs()
     results = []
     for name, soak, argument in (("saver", soak_saver, (options.minutes, options.tolerance_kib)),

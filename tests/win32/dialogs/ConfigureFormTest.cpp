@@ -264,4 +264,36 @@ TEST_F(ConfigureFormTest, ClosingWritesTheSettingsTheSaverReadsBack) {
     EXPECT_EQ(view.interlaced, 1);
 }
 
+// Asks to be closed as soon as its window exists, so the request arrives while the
+// preset scan lets waiting messages run.
+class ClosedWhileLoading : public TConfigureForm {
+public:
+    void FormCreate() override {
+        PostMessageA(handle(), WM_CLOSE, 0, 0);
+        TConfigureForm::FormCreate();
+    }
+};
+
+TEST_F(ConfigureFormTest, CloseDuringThePresetScanWaitsUntilTheSettingsAreRead) {
+    addPresetFiles(3);
+    writeSettingsFile(5, 1, 0, 2, editedLine);
+    configure_.reset(new ClosedWhileLoading());
+    ConfigureForm = configure_.get();
+    configure_->create();
+
+    EXPECT_EQ(dialog().handle(), nullptr);
+    EXPECT_TRUE(ui::application.terminated());
+    EXPECT_EQ(dialog().engine, nullptr);
+    // Written after the read, so the stored choices are kept, with the whole library.
+    std::optional<SaverSettings> written = readSaverSettings(path("PyroLum.cfg"));
+    ASSERT_TRUE(written);
+    const SettingsRecord& record = written->record;
+    EXPECT_EQ((std::vector<int32_t>{record.modeIndex, record.interlaced, record.randomPreset, record.presetIndex,
+                                    record.presetCount}),
+              (std::vector<int32_t>{5, 1, 0, 2, 3}));
+    ASSERT_EQ(written->slotsRead(), 3);
+    EXPECT_EQ(written->parametersLine,
+              "<currr>" + formatPresetParams(parsePresetText(&written->library[2 * presetSlotSize])) + "\n");
+}
+
 }  // namespace
