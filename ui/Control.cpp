@@ -1,6 +1,7 @@
 #include "Control.h"
 #include <stdexcept>
 #include "Application.h"
+#include "WindowClass.h"
 
 namespace ui {
 
@@ -59,16 +60,7 @@ LRESULT Control::fillBackground(WPARAM deviceContext) {
 
 const char* Control::paintedClass() {
     static const char name[] = "PyrolumeControl";
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = name;
-        registered = RegisterClassExA(&windowClass) != 0;
-    }
+    registerWindowClass(name, DefWindowProcA, LoadCursorA(nullptr, IDC_ARROW));
     return name;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 #include "Application.h"
+#include "WindowClass.h"
 
 namespace ui {
 
@@ -30,18 +31,6 @@ std::vector<HWND> disableOtherWindows(HWND keep) {
     return search.found;
 }
 
-void registerFormClass(WNDPROC procedure) {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = formClassName;
-    // No class brush: each form erases with its own Color.
-    registered = RegisterClassExA(&windowClass) != 0;
-}
 
 }  // namespace
 
@@ -92,7 +81,7 @@ void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
 
 bool Form::makeWindow() {
     if (window_ || windowLost_) return window_ != nullptr;
-    registerFormClass(&Form::windowProcedure);
+    registerWindowClass(formClassName, &Form::windowProcedure, LoadCursorA(nullptr, IDC_ARROW));
 
     DWORD style, exStyle;
     windowStyles(style, exStyle);

@@ -1,6 +1,7 @@
 #include "Timer.h"
 #include <utility>
 #include "Application.h"
+#include "WindowClass.h"
 
 namespace ui {
 
@@ -45,15 +46,7 @@ void Timer::setInterval(unsigned milliseconds) {
 void Timer::update() {
     if (!window_) {
         if (!enabled_) return;
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSEXA windowClass = {};
-            windowClass.cbSize = sizeof windowClass;
-            windowClass.lpfnWndProc = &Timer::windowProcedure;
-            windowClass.hInstance = GetModuleHandleA(nullptr);
-            windowClass.lpszClassName = timerClassName;
-            registered = RegisterClassExA(&windowClass) != 0;
-        }
+        registerWindowClass(timerClassName, &Timer::windowProcedure);
         window_ = CreateWindowExA(0, timerClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
         if (!window_) return;

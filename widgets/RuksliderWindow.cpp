@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include "ui/Application.h"
 #include "ui/PictureOutput.h"
+#include "ui/WindowClass.h"
 
 namespace {
 
@@ -11,24 +12,6 @@ const char sliderClassName[] = "rukSlider";
 
 // The buttons a mouse message's wParam reports as held.
 constexpr WPARAM anyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
-
-void registerSliderClass(WNDPROC procedure)
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    // A new size redraws everything: the pictures are rebuilt and the thumb goes back to
-    // its default width.
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    // No class pointer and no background brush: the slider sets its pointer itself and
-    // its picture covers the whole client area.
-    windowClass.lpszClassName = sliderClassName;
-    registered = RegisterClassExA(&windowClass) != 0;
-}
 
 HCURSOR systemCursor(rukSlider::Cursor shape)
 {
@@ -48,7 +31,10 @@ RuksliderWindow::RuksliderWindow(HWND parent, int left, int top, int width, int 
 {
     slider_.present = [this](const PixelImage& frame) { present(frame); };
     slider_.showCursor = [](rukSlider::Cursor shape) { SetCursor(systemCursor(shape)); };
-    registerSliderClass(&RuksliderWindow::windowProcedure);
+    // No class pointer: the slider sets its pointer itself. A new size redraws
+    // everything: the pictures are rebuilt and the thumb goes back to its default width.
+    ui::registerWindowClass(sliderClassName, &RuksliderWindow::windowProcedure, nullptr,
+                            CS_HREDRAW | CS_VREDRAW);
     CreateWindowExA(0, sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, left, top,
                     width, height, parent, nullptr, GetModuleHandleA(nullptr), this);
     if (!window_)
