@@ -59,8 +59,15 @@ class SliderUnderThePointer(unittest.TestCase):
         return self.shape_seen_at(x, y)
 
     def shape_seen_at(self, x, y):
+        # Right after a move the probe may still see the pointer Wine showed before the
+        # control answered, so wait a while for one of the control's own shapes.
         place = [str(self.left + x), str(self.top + y)]
-        seen = wait_for(lambda: [e[0] for e in self.entries("cursor") if e[1:] == place], 5)
+        def shapes():
+            return [e[0] for e in self.entries("cursor") if e[1:] == place]
+        settled = wait_for(lambda: [s for s in shapes() if s != "other"], 5)
+        if settled:
+            return settled[-1]
+        seen = shapes()
         return seen[-1] if seen else None
 
     def drag(self, button, press_x, steps):
