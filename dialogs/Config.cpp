@@ -2,9 +2,11 @@
 #include <shellapi.h>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include "Namepreset.h"
 #include "PresetSaveMessages.h"
+#include "saver/TickRule.h"
 #include "settings/InstallDir.h"
 #include "settings/PlatformFiles.h"
 #include "settings/PresetFile.h"
@@ -29,6 +31,8 @@ const int presetListRows = 14;
 const char* const pictureSizes[] = {"320x240", "400x300", "512x384",
                                     "640x480", "800x600", "1024x768"};
 const int defaultPictureSize = 3;  // 640x480
+
+constexpr TickRule tick = tickRule(Look::dialog);
 
 const char overwriteQuestion[] = "This file already exists.Replace existing file?";
 const char overwriteCaption[] = "Something strange";
@@ -69,7 +73,7 @@ std::unique_ptr<RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bound
 
 }  // namespace
 
-TConfigureForm::TConfigureForm() : Timer1(10, true, [this] { Timer1Timer(); }) {
+TConfigureForm::TConfigureForm() : Timer1(tick.tickMilliseconds, true, [this] { Timer1Timer(); }) {
     BorderStyle = ui::bsToolWindow;
     Caption = "Configure";
     Color = configureColor;
@@ -155,13 +159,12 @@ void TConfigureForm::FormCreate() {
                                     previewTop + previewSize});
     Color = configureColor;
 
-    view = std::make_unique<SpView>(previewSize, previewSize, 1);
-    engine = std::make_unique<Pyrolux>(view.get(), 1);
+    if (!bursts.make(previewSize, previewSize, true)) throw std::bad_alloc();
     // The built-in presets don't reach the dialog: its library is the preset files. Their
     // texts are wiped too, so the bytes after each slot's text, which the settings file
     // carries, are zeros rather than leftovers.
-    engine->presetCount = 0;
-    std::memset(engine->presetLibrary, 0, sizeof engine->presetLibrary);
+    bursts.engine()->presetCount = 0;
+    std::memset(bursts.engine()->presetLibrary, 0, sizeof bursts.engine()->presetLibrary);
 
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);
@@ -169,8 +172,8 @@ void TConfigureForm::FormCreate() {
     loadingSettings = true;
     loadSettings();
     loadingSettings = false;
-    if (engine->randomPreset == 0) presetsCBChange();
-    engine->step();
+    if (bursts.engine()->randomPreset == 0) presetsCBChange();
+    bursts.engine()->step();
     if (closeWhenLoaded) FormClose();
 }
 
@@ -189,10 +192,10 @@ void TConfigureForm::loadSettings() {
     modesCB->setItemIndex(record.modeIndex);
     intrlCBX->setChecked(record.interlaced != 0);
     randomCB->setChecked(record.randomPreset != 0);
-    view->interlaced = record.interlaced;
-    engine->randomPreset = record.randomPreset;
+    bursts.view()->interlaced = record.interlaced;
+    bursts.engine()->randomPreset = record.randomPreset;
     if (record.presetIndex == -1) {
-        engine->applyPreset(parametersLine.c_str());
+        bursts.engine()->applyPreset(parametersLine.c_str());
         syncSliders();
     } else {
         presetsCB->setItemIndex(record.presetIndex);
@@ -203,7 +206,7 @@ void TConfigureForm::scanPresetFiles() {
     Timer1.setEnabled(false);
     for (const std::string& fileName : listPresetFiles(installDir)) {
         // The library has no room for more: the rest of the files stay unread.
-        if (engine->presetCount >= presetSlotCount) break;
+        if (bursts.engine()->presetCount >= presetSlotCount) break;
         readPresetFile(fileName);
         ui::application.processMessages();
     }
@@ -212,7 +215,7 @@ void TConfigureForm::scanPresetFiles() {
 
 void TConfigureForm::readPresetFile(const std::string& fileName) {
     std::string listName;
-    if (!::readPresetFile(installDir, fileName, *engine, listName)) return;
+    if (!::readPresetFile(installDir, fileName, *bursts.engine(), listName)) return;
     syncSliders();
     presetsCB->addItem(listName);
 }
@@ -221,11 +224,11 @@ void TConfigureForm::saveSettings() {
     const std::optional<std::string> path = settingsFilePath(installDir);
     if (!path) return;
     writeSettingsFile(*path, processSettingsRecord(), modesCB->itemIndex(), intrlCBX->checked() ? 1 : 0,
-                      presetsCB->itemIndex(), *engine);
+                      presetsCB->itemIndex(), *bursts.engine());
 }
 
 void TConfigureForm::syncSliders() {
-    const Pyrolux& e = *engine;
+    const Pyrolux& e = *bursts.engine();
     rSlider->slider().SetintPos(e.redBase);
     rSlider->slider().SetintWidth(e.redRange);
     gSlider->slider().SetintPos(e.greenBase);
@@ -244,21 +247,16 @@ void TConfigureForm::syncSliders() {
 }
 
 void TConfigureForm::Timer1Timer() {
-    if (!view || !engine) return;
+    if (!bursts) return;
     const double start = secondsNow();
-    for (int i = 0; i < stepsPerTick; ++i) {
-        engine->step();
-        if (i % 2 != 0) FormPaint();
-        // Wraps after 2^31 steps instead of overflowing.
-        benchFrames = static_cast<int32_t>(static_cast<uint32_t>(benchFrames) + 1u);
-    }
+    benchFrames = countOn(benchFrames, runTick(tick, bursts, [this] { FormPaint(); }));
     benchSeconds += static_cast<float>(secondsNow() - start);
     showFrameRate();
 
-    if (engine->presetIndex != -1) {
+    if (bursts.engine()->presetIndex != -1) {
         syncSliders();
-        presetsCB->setItemIndex(engine->presetIndex);
-        engine->presetIndex = -1;
+        presetsCB->setItemIndex(bursts.engine()->presetIndex);
+        bursts.engine()->presetIndex = -1;
     }
 }
 
@@ -271,86 +269,87 @@ void TConfigureForm::showFrameRate() {
 }
 
 void TConfigureForm::FormPaint() {
-    if (!engine) return;
+    const SpView* view = bursts.view();
+    if (!view) return;
     ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
                     ui::PictureDestination::at(previewLeft, previewTop));
 }
 
 void TConfigureForm::slidersEdited() {
-    engine->burstCountdown = -1;
+    bursts.engine()->burstCountdown = -1;
     presetsCB->setItemIndex(-1);
     randomCB->setChecked(false);
 }
 
 void TConfigureForm::rSliderItemsChanged(rukSlider& sender) {
-    engine->redBase = sender.GetintPos();
-    engine->redRange = sender.GetintWidth();
+    bursts.engine()->redBase = sender.GetintPos();
+    bursts.engine()->redRange = sender.GetintWidth();
     slidersEdited();
 }
 
 void TConfigureForm::gSliderItemsChanged(rukSlider& sender) {
-    engine->greenBase = sender.GetintPos();
-    engine->greenRange = sender.GetintWidth();
+    bursts.engine()->greenBase = sender.GetintPos();
+    bursts.engine()->greenRange = sender.GetintWidth();
     slidersEdited();
 }
 
 void TConfigureForm::bSliderItemsChanged(rukSlider& sender) {
-    engine->blueBase = sender.GetintPos();
-    engine->blueRange = sender.GetintWidth();
+    bursts.engine()->blueBase = sender.GetintPos();
+    bursts.engine()->blueRange = sender.GetintWidth();
     slidersEdited();
 }
 
 void TConfigureForm::radiusSliderItemsChanged(rukSlider& sender) {
-    engine->ringRadius = sender.GetintPos();
-    engine->ringWidth = sender.GetintWidth();
+    bursts.engine()->ringRadius = sender.GetintPos();
+    bursts.engine()->ringWidth = sender.GetintWidth();
     slidersEdited();
 }
 
 void TConfigureForm::speedSliderItemsChanged(rukSlider& sender) {
     // Whole steps only: IntPos 0..9 gives 0, 10..19 gives 1, and so on.
-    engine->speed = static_cast<float>(sender.GetintPos() / 10);
-    engine->radialSpeed = sender.GetintWidth();
+    bursts.engine()->speed = static_cast<float>(sender.GetintPos() / 10);
+    bursts.engine()->radialSpeed = sender.GetintWidth();
     slidersEdited();
 }
 
 void TConfigureForm::lifeSliderItemsChanged(rukSlider& sender) {
-    engine->burstInterval = sender.GetintPos();
-    engine->coreTime = sender.GetintWidth();
+    bursts.engine()->burstInterval = sender.GetintPos();
+    bursts.engine()->coreTime = sender.GetintWidth();
     slidersEdited();
 }
 
 void TConfigureForm::shadeSliderItemsChanged(rukSlider& sender) {
-    engine->fadeStep = sender.GetintPos();
+    bursts.engine()->fadeStep = sender.GetintPos();
     slidersEdited();
 }
 
 void TConfigureForm::radialXSliderItemsChanged(rukSlider& sender) {
-    engine->radialX = sender.GetintPos();
+    bursts.engine()->radialX = sender.GetintPos();
     slidersEdited();
 }
 
 void TConfigureForm::radialYSliderItemsChanged(rukSlider& sender) {
-    engine->radialY = sender.GetintPos();
+    bursts.engine()->radialY = sender.GetintPos();
     slidersEdited();
 }
 
 void TConfigureForm::presetsCBChange() {
-    engine->randomPreset = 0;
+    bursts.engine()->randomPreset = 0;
     randomCB->setChecked(false);
     const int k = presetsCB->itemIndex();
     if (k == -1) return;
-    engine->presetIndex = k;
-    engine->applyPreset(engine->presetLibrary + static_cast<size_t>(k) * presetSlotSize);
-    engine->burstCountdown = -1;
+    bursts.engine()->presetIndex = k;
+    bursts.engine()->applyPreset(bursts.engine()->presetLibrary + static_cast<size_t>(k) * presetSlotSize);
+    bursts.engine()->burstCountdown = -1;
 }
 
 void TConfigureForm::randomCBClick() {
-    engine->randomPreset = randomCB->checked() ? 1 : 0;
-    engine->burstCountdown = -1;
+    bursts.engine()->randomPreset = randomCB->checked() ? 1 : 0;
+    bursts.engine()->burstCountdown = -1;
 }
 
 void TConfigureForm::intrlCBXClick() {
-    view->interlaced = intrlCBX->checked() ? 1 : 0;
+    bursts.view()->interlaced = intrlCBX->checked() ? 1 : 0;
 }
 
 void TConfigureForm::SavePresetClick() {
@@ -369,7 +368,7 @@ int TConfigureForm::message(const std::string& text, const char* caption, UINT b
 
 void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(false);
-    if (engine->presetCount >= presetSlotCount) {
+    if (bursts.engine()->presetCount >= presetSlotCount) {
         message(fullLibraryMessage(), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
         Timer1.setEnabled(true);
         return;
@@ -379,7 +378,7 @@ void TConfigureForm::savePresetFile() {
         if (namePresetForm->accepted == 0) break;
 
         const std::string name = namePresetForm->prName->text();
-        const std::string parameters = formatPresetParams(engine->currentParams());
+        const std::string parameters = formatPresetParams(bursts.engine()->currentParams());
         const PresetNameProblem problem = checkPresetName(installDir, name, parameters);
         if (problem != PresetNameProblem::none) {
             // Back to the naming dialog, with the texts as the user left them.
@@ -398,7 +397,7 @@ void TConfigureForm::savePresetFile() {
             break;
         }
         presetsCB->addItem(name);
-        appendSavedPreset(*engine, name, parameters);
+        appendSavedPreset(*bursts.engine(), name, parameters);
         break;
     }
     Timer1.setEnabled(true);
@@ -411,8 +410,7 @@ void TConfigureForm::FormClose() {
     }
     Timer1.setEnabled(false);
     saveSettings();
-    view.reset();
-    engine.reset();
+    bursts.release();
     if (handle()) DestroyWindow(handle());
     ui::application.terminate();
 }

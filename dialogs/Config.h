@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include "render/Pyrolux.h"
-#include "render/SpView.h"
+#include "saver/BurstPair.h"
 #include "settings/FilePaths.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -28,7 +27,7 @@ public:
     std::unique_ptr<ui::ComboBox> modesCB;   // picture size of the full-screen saver
     std::unique_ptr<ui::CheckBox> intrlCBX;  // "Interlaced"
     std::unique_ptr<RuksliderWindow> rSlider, gSlider, bSlider;
-    ui::Timer Timer1;                        // 10 ms: drives the preview
+    ui::Timer Timer1;                        // drives the preview
     std::unique_ptr<ui::Label> BenchLabel;   // frame rate
     std::unique_ptr<RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider,
         radialXSlider, radialYSlider;
@@ -39,13 +38,10 @@ public:
     std::unique_ptr<ui::CheckBox> randomCB;  // "Random preset"
     std::unique_ptr<ui::SpeedButton> helpBtn;
     std::unique_ptr<ui::Label> MMXlabel, nMMXlabel;
-    std::unique_ptr<SpView> view;             // made before the engine, released before it
-    std::unique_ptr<Pyrolux> engine;          // bound to view
+    BurstPair bursts;                         // the preview's view and engine
     float benchSeconds = 0;                   // time inside the timer's step loops, summed
     int32_t benchFrames = 0;                  // steps the timer has run
     char installDir[installDirSize] = {};
-
-    static constexpr int stepsPerTick = 7;
 
     // Handlers.
     void FormCreate() override;

@@ -17,24 +17,34 @@ std::string presetDirectory(const HackOptions& options) {
 
 }  // namespace
 
-PictureSize saverPictureSize(const HackOptions& options, const SaverSettings* settings) {
+PictureSize saverPictureSize(const HackOptions& options, const SaverSettings* settings, int windowWidth,
+                             int windowHeight) {
+    if (options.pictureSize || settings)
+        return ownWindowSize(options, settings);
+    return largestSaverPictureWithin(windowWidth, windowHeight);
+}
+
+PictureSize ownWindowSize(const HackOptions& options, const SaverSettings* settings) {
     if (options.pictureSize)
         return *options.pictureSize;
     return pictureSizeForMode(settings ? settings->record.modeIndex : defaultModeIndex);
 }
 
-std::optional<Bursts> makeBursts(int width, int height, bool hasDisplay, const HackOptions& options,
-                                 const SaverSettings* settings, std::string& error) {
-    Bursts bursts;
-    bursts.view = std::make_unique<SpView>(width, height, hasDisplay ? 1 : 0);
-    if (options.seed)
-        seedRandom(*options.seed);
-    bursts.engine = std::make_unique<Pyrolux>(bursts.view.get(), 1);
-    Pyrolux& engine = *bursts.engine;
+bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackOptions& options,
+                 const SaverSettings* settings, std::string& error) {
+    const auto seed = [&options] {
+        if (options.seed)
+            seedRandom(*options.seed);
+    };
+    if (!pair.make(placement.view.width, placement.view.height, placement.withDisplay, seed)) {
+        error = "not enough memory for the pictures";
+        return false;
+    }
+    Pyrolux& engine = *pair.engine();
 
     const std::string directory = settings ? "" : presetDirectory(options);
     if (settings) {
-        applySaverSettings(*settings, engine, *bursts.view);
+        applySaverSettings(*settings, engine, *pair.view());
     } else {
         fillPresetLibrary(directory, engine);
         engine.randomPreset = 1;
@@ -45,7 +55,8 @@ std::optional<Bursts> makeBursts(int width, int height, bool hasDisplay, const H
         if (text == nullptr) {
             error = "no preset is called '" + *options.presetName + "': it is neither built in nor in " +
                     (settings ? std::string("the settings file's library") : "the preset directory '" + directory + "'");
-            return std::nullopt;
+            pair.release();
+            return false;
         }
         engine.applyPreset(text);
         engine.randomPreset = 0;
@@ -53,6 +64,6 @@ std::optional<Bursts> makeBursts(int width, int height, bool hasDisplay, const H
     if (options.randomPreset)
         engine.randomPreset = *options.randomPreset ? 1 : 0;
     if (options.interlaced)
-        bursts.view->interlaced = 1;
-    return bursts;
+        pair.view()->interlaced = 1;
+    return true;
 }

@@ -1,8 +1,10 @@
 #include "linux/BurstWindow.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
+#include <climits>
 
+#include "linux/BurstStart.h"
 #include "linux/PictureCopy.h"
 
 namespace {
@@ -11,7 +13,9 @@ constexpr unsigned long black = 0;   // in 24-bit true colour
 constexpr unsigned long white = 0xFFFFFF;
 constexpr int labelMargin = 8;
 
-using Clock = std::chrono::steady_clock;
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -36,21 +40,33 @@ BurstWindow::~BurstWindow() {
     XFreeGC(display_, blackGc_);
 }
 
+bool BurstWindow::mayStep() const {
+    return bursts_ && stepsLeft() > 0;
+}
+
+int BurstWindow::stepsLeft() const {
+    if (!options_.stepLimit)
+        return INT_MAX;
+    return static_cast<int>(std::clamp<int64_t>(*options_.stepLimit - stepsRun_, 0, INT_MAX));
+}
+
 bool BurstWindow::resize(int width, int height, std::string& error) {
     width_ = width;
     height_ = height;
     output_.reset();
-    pacing_.reset();
-    bursts_.reset();
+    bursts_.release();
+    stepsRun_ = 0;
     if (!idle_) {
-        layout_ = layoutPicture(width, height, saverPictureSize(options_, settings_));
-        bursts_ = makeBursts(layout_.viewWidth, layout_.viewHeight, layout_.hasDisplay, options_, settings_, error);
-        if (!bursts_)
+        placement_ = placeInWindow(width, height, saverPictureSize(options_, settings_, width, height));
+        rule_ = tickRule(placement_.look);
+        if (!startBursts(bursts_, placement_, options_, settings_, error))
             return false;
         output_ = std::make_unique<XPictureOutput>(display_, target_.window, target_.visual, target_.depth,
-                                                   layout_.imageWidth, layout_.imageHeight);
-        pacing_.emplace(layout_.look, options_.delayMicroseconds, options_.stepLimit);
-        pacing_->startStep([this] { bursts_->engine->step(); });
+                                                   placement_.imageWidth, placement_.imageHeight);
+        if (stepsLeft() > 0) {
+            bursts_.engine()->step();
+            ++stepsRun_;
+        }
     }
     repaint();
     return true;
@@ -63,10 +79,10 @@ void BurstWindow::repaint() {
         return;
     }
     // Only the margins, so that a repaint doesn't flash black over the picture.
-    const int left = std::clamp(layout_.offsetX, 0, width_);
-    const int top = std::clamp(layout_.offsetY, 0, height_);
-    const int right = std::clamp(layout_.offsetX + layout_.imageWidth, 0, width_);
-    const int bottom = std::clamp(layout_.offsetY + layout_.imageHeight, 0, height_);
+    const int left = std::clamp(placement_.left, 0, width_);
+    const int top = std::clamp(placement_.top, 0, height_);
+    const int right = std::clamp(placement_.left + placement_.imageWidth, 0, width_);
+    const int bottom = std::clamp(placement_.top + placement_.imageHeight, 0, height_);
     XRectangle margins[] = {
         {0, 0, static_cast<unsigned short>(width_), static_cast<unsigned short>(top)},
         {0, static_cast<short>(bottom), static_cast<unsigned short>(width_), static_cast<unsigned short>(height_ - bottom)},
@@ -79,46 +95,48 @@ void BurstWindow::repaint() {
 }
 
 void BurstWindow::paint() {
-    const SpView& view = *bursts_->view;
+    const SpView& view = *bursts_.view();
     uint32_t* pixels = output_->pixelsToWrite();
-    if (layout_.look == Look::fullScreen)
+    if (placement_.withDisplay)
         copyPicture(view.displayBuffer, 2 * view.workWidth, 2 * view.workHeight, pixels, output_->stride());
     else
-        stretchPicture(view.workBuffer, view.workWidth, view.workHeight, pixels, layout_.imageWidth,
-                       layout_.imageHeight, output_->stride());
-    output_->send(layout_.offsetX, layout_.offsetY);
-    if (options_.showFrameRate) {
-        const std::string label = frameRate_.label();
-        XDrawImageString(display_, target_.window, textGc_, labelMargin, height_ - labelMargin, label.c_str(),
-                         static_cast<int>(label.size()));
-    }
-}
-
-void BurstWindow::tick() {
-    if (!pacing_ || pacing_->finished())
-        return;
-    const Clock::time_point start = Clock::now();
-    const int steps = pacing_->runTick([this] { bursts_->engine->step(); }, [this] { paint(); });
-    const Clock::time_point end = Clock::now();
-    frameRate_.add(steps, std::chrono::duration<double>(end - start).count());
-    if (pacing_->finished())
-        paint();   // the last step may be one that isn't painted
-    if (options_.showFrameRate && end - lastRateLine_ >= std::chrono::seconds(1)) {
+        stretchPicture(view.workBuffer, view.workWidth, view.workHeight, pixels, placement_.imageWidth,
+                       placement_.imageHeight, output_->stride());
+    output_->send(placement_.left, placement_.top);
+    if (options_.showFrameRate)
         showFrameRate();
-        lastRateLine_ = end;
-    }
 }
 
 void BurstWindow::showFrameRate() {
     const std::string label = frameRate_.label();
-    if (!label.empty()) {
-        std::printf("%s\n", label.c_str());
-        std::fflush(stdout);
-    }
+    // The label's own background covers the last one: spaces pad it to the longest so
+    // far, so a shorter number leaves nothing of a longer one behind.
+    rateShown_ = label + std::string(rateShown_.size() > label.size() ? rateShown_.size() - label.size() : 0, ' ');
+    if (!rateShown_.empty())
+        XDrawImageString(display_, target_.window, textGc_, labelMargin, height_ - labelMargin, rateShown_.c_str(),
+                         static_cast<int>(rateShown_.size()));
 }
 
-std::optional<long> BurstWindow::pauseMicroseconds() const {
-    if (!pacing_ || pacing_->finished())
+void BurstWindow::tick() {
+    if (!mayStep())
+        return;
+    int paints = 0;
+    const int steps = runTick(rule_, bursts_, [this, &paints] {
+        paint();
+        ++paints;
+    }, stepsLeft());
+    stepsRun_ += steps;
+    if (!mayStep() && !rule_.paintsAfter(steps - 1)) {
+        paint();   // the last step may be one that isn't painted
+        ++paints;
+    }
+    frameRate_.add(steps, paints, secondsNow());
+}
+
+std::optional<long> BurstWindow::tickMicroseconds() const {
+    if (!mayStep())
         return std::nullopt;
-    return pacing_->pauseMicroseconds();
+    if (placement_.look == Look::fullScreen)
+        return options_.delayMicroseconds;
+    return rule_.tickMilliseconds * 1000L;
 }

@@ -1,21 +1,22 @@
 // The bursts in one X window: the Linux counterpart of the Windows saver's full-screen
 // and preview windows. It owns the view and the engine, makes them anew at every
-// resize, runs them at the look's pace and copies their picture into the window.
+// resize, runs them by the look's tick rule and copies their picture into the window.
 #pragma once
 #include <X11/Xlib.h>
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "linux/BurstStart.h"
 #include "linux/FrameRate.h"
 #include "linux/HackOptions.h"
-#include "linux/PictureLayout.h"
-#include "linux/StepPacing.h"
 #include "linux/XPictureOutput.h"
 #include "linux/XTarget.h"
+#include "saver/BurstPair.h"
+#include "saver/PicturePlacement.h"
+#include "saver/TickRule.h"
+#include "settings/SaverSettings.h"
 
 class BurstWindow {
 public:
@@ -37,10 +38,12 @@ public:
     void tick();
     // Black around the picture, and the picture: after exposure and at every start.
     void repaint();
-    // The pause after a tick; none once no tick will step any more.
-    std::optional<long> pauseMicroseconds() const;
+    // How far apart the ticks start; none once no tick will step any more.
+    std::optional<long> tickMicroseconds() const;
 
 private:
+    bool mayStep() const;
+    int stepsLeft() const;
     void paint();
     void showFrameRate();
 
@@ -53,10 +56,11 @@ private:
     GC textGc_;
     int width_ = 0, height_ = 0;
 
-    PictureLayout layout_{};
-    std::optional<Bursts> bursts_;
-    std::optional<StepPacing> pacing_;
+    PicturePlacement placement_{};
+    TickRule rule_ = tickRule(Look::fullScreen);
+    BurstPair bursts_;
+    int64_t stepsRun_ = 0;   // since the last start, its start step included (-steps)
     std::unique_ptr<XPictureOutput> output_;
     FrameRate frameRate_;
-    std::chrono::steady_clock::time_point lastRateLine_{};
+    std::string rateShown_;  // as last drawn, padded to the longest so far
 };

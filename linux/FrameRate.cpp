@@ -1,12 +1,19 @@
 #include "linux/FrameRate.h"
 
-void FrameRate::add(int steps, double seconds) {
-    steps_ += steps;
-    seconds_ += seconds;
-}
+#include <cstdio>
 
-std::string FrameRate::label() const {
-    if (seconds_ <= 0)
-        return "";
-    return "Average " + std::to_string(static_cast<int64_t>(static_cast<double>(steps_) / seconds_)) + " fps.";
+void FrameRate::add(int steps, int paints, double now) {
+    if (start_ < 0)
+        start_ = now;
+    steps_ += steps;
+    paints_ += paints;
+    const double elapsed = now - start_;
+    if (elapsed < period)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "FPS: %.1f  Steps/s: %.0f", paints_ / elapsed, steps_ / elapsed);
+    label_ = text;
+    start_ = now;
+    steps_ = 0;
+    paints_ = 0;
 }

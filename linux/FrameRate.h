@@ -1,18 +1,20 @@
-// The frame rate as the Windows configuration dialog measures and shows it: engine
-// steps per second of time spent in the step loops (painting included, the pauses
-// between ticks not), averaged over the whole run.
+// The rates that -fps shows on the picture: pictures painted and engine steps run per
+// second of wall-clock time, measured over about a second at a time.
 #pragma once
-#include <cstdint>
 #include <string>
 
 class FrameRate {
 public:
-    void add(int steps, double seconds);
-    // "Average %d fps." with the truncated average; empty while no time was measured.
-    std::string label() const;
+    // A tick's steps and paints, counted at now (seconds on a steady clock).
+    void add(int steps, int paints, double now);
+    // "FPS: 100.0  Steps/s: 700" of the last whole measuring period; empty until one
+    // has passed.
+    std::string label() const { return label_; }
 
 private:
-    // Wide enough for a run of weeks, and for adding short ticks to a long total.
-    int64_t steps_ = 0;
-    double seconds_ = 0;
+    static constexpr double period = 1.0;
+    double start_ = -1;
+    long steps_ = 0;
+    long paints_ = 0;
+    std::string label_;
 };

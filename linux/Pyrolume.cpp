@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "linux/BurstStart.h"
 #include "linux/BurstWindow.h"
 #include "linux/HackOptions.h"
 #include "linux/ShutdownSignal.h"
@@ -90,16 +91,19 @@ int run(Display* display, const XTarget& target, const HackOptions& options, con
         } else if (exposed) {
             window.repaint();
         }
-        const std::optional<long> pause = window.pauseMicroseconds();
-        if (pause && Clock::now() >= nextTick) {
+        const std::optional<long> interval = window.tickMicroseconds();
+        const Clock::time_point now = Clock::now();
+        if (interval && now >= nextTick) {
             window.tick();
-            nextTick = Clock::now() + std::chrono::microseconds(*pause);
+            // Ticks keep to the clock as the Windows timer's do; one that comes late
+            // isn't made up for with a run of ticks without pauses.
+            nextTick = std::max(nextTick + std::chrono::microseconds(*interval), now);
         }
         // Always through the wait, if only for no time at all: a shutdown signal comes
         // in only there.
         const bool eventsWaiting = XPending(display) > 0;
         const timespec timeout = eventsWaiting ? timespec{0, 0} : untilThen(nextTick);
-        waitForInput(ConnectionNumber(display), eventsWaiting || pause ? &timeout : nullptr);
+        waitForInput(ConnectionNumber(display), eventsWaiting || interval ? &timeout : nullptr);
     }
     return 0;
 }
@@ -136,7 +140,7 @@ int main(int argc, char** argv) {
         return complain(std::string("cannot open the display ") + XDisplayName(nullptr), failureStatus);
     installXErrorHandler();
     const std::optional<XTarget> target =
-        openTarget(display, options, saverPictureSize(options, settings ? &*settings : nullptr), error);
+        openTarget(display, options, ownWindowSize(options, settings ? &*settings : nullptr), error);
     if (!target) {
         XCloseDisplay(display);
         return complain(error, failureStatus);

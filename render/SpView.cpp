@@ -2,6 +2,7 @@
 
 #include <cpuid.h>
 #include <cstddef>
+#include <memory>
 
 #include "render/FastBlur.h"
 #include "render/OnePixelBlur.h"
@@ -151,8 +152,11 @@ SpView::SpView(int width, int height, int hasDisplay_)
     workHeight = height / 2;
     const size_t workPixels = static_cast<size_t>(workWidth + allocationMargin) *
                               static_cast<size_t>(workHeight + allocationMargin);
-    workBuffer = new uint32_t[workPixels]();
+    // Held until both pictures exist, so that running out of memory for the second one
+    // doesn't lose the first.
+    std::unique_ptr<uint32_t[]> work(new uint32_t[workPixels]());
     displayBuffer = hasDisplay ? new uint32_t[4 * workPixels]() : nullptr;
+    workBuffer = work.release();
     mmxPresent = queryProcessor().mmx ? 1 : 0;
     blurPath = fastestBlurPath();
 }

@@ -1,55 +1,43 @@
 #include "Applet.h"
-#include <new>
 #include "render/PresetParams.h"
 #include "render/Random.h"
+#include "saver/PicturePlacement.h"
+#include "saver/TickRule.h"
 #include "ui/PictureOutput.h"
 
 namespace {
 
-const int previewPictureWidth = 400;
-const int previewPictureHeight = 300;
+constexpr TickRule tick = tickRule(Look::preview);
 
 }  // namespace
 
-TTApplet::TTApplet() : Timer1(50, true, [this] { Timer1Timer(); }) {
+TTApplet::TTApplet() : Timer1(tick.tickMilliseconds, true, [this] { Timer1Timer(); }) {
     BorderStyle = ui::bsNone;
     Caption = "TApplet";
     Color = ui::clBlack;
 }
 
-void TTApplet::releaseViewAndEngine() {
-    // The engine refers to the view, so it goes first.
-    engine.reset();
-    view.reset();
-}
-
 void TTApplet::FormResize() {
-    releaseViewAndEngine();
-    try {
-        view = std::make_unique<SpView>(previewPictureWidth, previewPictureHeight, 0);
-        engine = std::make_unique<Pyrolux>(view.get(), 1);
-    } catch (const std::bad_alloc&) {
-        releaseViewAndEngine();
-        return;
-    }
+    const PicturePlacement placement = placePreviewPicture(width(), height());
+    if (!bursts.make(placement.view.width, placement.view.height, placement.withDisplay)) return;
+    Pyrolux& engine = *bursts.engine();
     // A fresh engine's library holds only the built-in presets.
-    int slot = drawRandom() % engine->presetCount;
-    engine->applyPreset(engine->presetLibrary + slot * presetSlotSize);
-    engine->step();
+    int slot = drawRandom() % engine.presetCount;
+    engine.applyPreset(engine.presetLibrary + slot * presetSlotSize);
+    engine.step();
 }
 
 void TTApplet::Timer1Timer() {
-    if (!view || !engine) return;
-    engine->step();
-    FormPaint();
+    runTick(tick, bursts, [this] { FormPaint(); });
 }
 
 void TTApplet::FormPaint() {
-    if (!engine) return;
+    const SpView* view = bursts.view();
+    if (!view) return;
     ui::showPicture(handle(), view->workBuffer, view->workWidth, view->workHeight,
                     ui::PictureDestination::stretchedTo(width(), height()));
 }
 
 void TTApplet::FormDestroy() {
-    releaseViewAndEngine();
+    bursts.release();
 }

@@ -3,9 +3,7 @@
 // built-in presets, a random one per burst, on a fixed 400 x 300 view whose working
 // picture is stretched over the whole window after every step. It reads no settings.
 #pragma once
-#include <memory>
-#include "render/Pyrolux.h"
-#include "render/SpView.h"
+#include "saver/BurstPair.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
@@ -13,9 +11,8 @@ class TTApplet : public ui::Form {
 public:
     TTApplet();
 
-    ui::Timer Timer1;               // 50 ms, on from creation
-    std::unique_ptr<SpView> view;   // made with engine at every resize
-    std::unique_ptr<Pyrolux> engine;
+    ui::Timer Timer1;   // on from creation
+    BurstPair bursts;   // made anew at every resize
 
     // Throws the running burst away: a fresh view and engine, a random built-in
     // preset, one step. Without memory for them the window stays black.
@@ -23,7 +20,4 @@ public:
     void FormPaint() override;
     void Timer1Timer();
     void FormDestroy() override;
-
-private:
-    void releaseViewAndEngine();
 };

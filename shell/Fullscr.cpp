@@ -1,16 +1,23 @@
 #include "Fullscr.h"
 #include <cstdlib>
-#include <new>
 #include <optional>
 #include <string>
 #include "render/Random.h"
+#include "saver/PicturePlacement.h"
+#include "saver/TickRule.h"
 #include "settings/InstallDir.h"
 #include "settings/SaverSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/Application.h"
 #include "ui/PictureOutput.h"
 
-TfullScreen::TfullScreen() : Timer1(10, false, [this] { Timer1Timer(); }) {
+namespace {
+
+constexpr TickRule tick = tickRule(Look::fullScreen);
+
+}  // namespace
+
+TfullScreen::TfullScreen() : Timer1(tick.tickMilliseconds, false, [this] { Timer1Timer(); }) {
     BorderStyle = ui::bsNone;
     Caption = "PYl";
     Color = ui::clBlack;
@@ -29,7 +36,7 @@ void TfullScreen::FormShow() {
     lastMouseX = -1;
     lastMouseY = -1;
     startFromSettings();
-    if (engine) engine->step();
+    if (bursts) bursts.engine()->step();
     stepCount = 0;
 }
 
@@ -39,34 +46,24 @@ void TfullScreen::startFromSettings() {
     std::optional<SaverSettings> settings = readSaverSettings(*path);
     if (!settings) return;
 
-    PictureSize size = pictureSizeForMode(settings->record.modeIndex);
-    pictureWidth = size.width;
-    pictureHeight = size.height;
-    try {
-        view = std::make_unique<SpView>(pictureWidth, pictureHeight, 1);
-        engine = std::make_unique<Pyrolux>(view.get(), 1);
-    } catch (const std::bad_alloc&) {
-        engine.reset();
-        view.reset();
-        return;
-    }
-    offsetX = (width() - pictureWidth) / 2;
-    offsetY = (height() - pictureHeight) / 2;
-    applySaverSettings(*settings, *engine, *view);
+    const PicturePlacement placement =
+        placeSaverPicture(width(), height(), pictureSizeForMode(settings->record.modeIndex));
+    pictureWidth = placement.view.width;
+    pictureHeight = placement.view.height;
+    if (!bursts.make(pictureWidth, pictureHeight, placement.withDisplay)) return;
+    offsetX = placement.left;
+    offsetY = placement.top;
+    applySaverSettings(*settings, *bursts.engine(), *bursts.view());
     Timer1.setEnabled(true);
 }
 
 void TfullScreen::Timer1Timer() {
-    for (int i = 0; i < stepsPerTick && view && engine; ++i) {
-        engine->step();
-        if (stepCount % 2 != 0) FormPaint();
-        // The count wraps after 2^31 steps and keeps alternating.
-        stepCount = static_cast<int32_t>(static_cast<uint32_t>(stepCount) + 1u);
-    }
+    stepCount = countOn(stepCount, runTick(tick, bursts, [this] { FormPaint(); }));
 }
 
 void TfullScreen::FormPaint() {
-    if (!engine) return;
+    const SpView* view = bursts.view();
+    if (!view) return;
     ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
                     ui::PictureDestination::at(offsetX, offsetY));
 }
@@ -93,8 +90,7 @@ void TfullScreen::FormMouseMove(int x, int y) {
 
 void TfullScreen::closeSaver() {
     Timer1.setEnabled(false);
-    engine.reset();
-    view.reset();
+    bursts.release();
     offsetX = 0;
     offsetY = 0;
     if (handle()) DestroyWindow(handle());

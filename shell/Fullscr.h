@@ -1,13 +1,11 @@
 // The full-screen saver window: a black, topmost, frameless cover of the primary screen
-// without a pointer. It reads the settings file, runs the engine from a fast timer and
-// copies every second frame of the display picture, unscaled, to the middle of the
-// screen. The first key, mouse button or clear mouse move ends it and the program. It
+// without a pointer. It reads the settings file, runs the engine from a fast timer at
+// the configuration dialog's pace and copies the display picture, unscaled, to the
+// middle of the screen once a tick. The first key, mouse button or clear mouse move ends it and the program. It
 // never writes anything.
 #pragma once
 #include <cstdint>
-#include <memory>
-#include "render/Pyrolux.h"
-#include "render/SpView.h"
+#include "saver/BurstPair.h"
 #include "settings/FilePaths.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -17,13 +15,11 @@ public:
     // Looks up the installation directory; the window itself is made by create().
     TfullScreen();
 
-    static constexpr int stepsPerTick = 77;
     // How far the pointer may wander from where it was first seen, in each direction.
     static constexpr int mouseTolerance = 4;
 
-    ui::Timer Timer1;                 // 10 ms, off until the settings are read
-    std::unique_ptr<SpView> view;     // view and engine exist together or not at all
-    std::unique_ptr<Pyrolux> engine;  // bound to view
+    ui::Timer Timer1;                 // off until the settings are read
+    BurstPair bursts;                 // the view and its engine
     int32_t lastMouseX;               // first pointer position since showing; -1 none
     int32_t lastMouseY;
     int32_t offsetX = 0;              // where the picture's top-left corner is drawn

@@ -310,7 +310,7 @@ class Modes(PyrolumeTestCase):
                 self.assertIn("pyrolume: " + message, error)
                 self.assertEqual(status == 2, "usage: pyrolume" in error, error)
 
-    def test_fps_shows_the_rate_as_the_windows_dialog_does(self):
+    def test_fps_draws_the_rates_on_the_window_and_writes_nothing(self):
         window = self.make_window(800, 600)
         proc = self.pyrolume("-window-id", window.id, "-size", "320x240", "-fps")
         self.assertRuns(proc, 2.5)
@@ -318,10 +318,7 @@ class Modes(PyrolumeTestCase):
         save_screenshot(os.path.join(SHOTS, "fps.png"))
         proc.send_signal(signal.SIGTERM)
         self.assertEndsWith(proc, 0)
-        lines = proc.stdout.read().split("\n")[:-1]
-        self.assertTrue(lines)
-        for line in lines:
-            self.assertRegex(line, r"^Average [1-9][0-9]* fps\.$")
+        self.assertEqual(proc.stdout.read(), "")
         # The label stands in the black margin below the picture, in the bottom left corner.
         label = region(shot, 0, 600 - 24, 200, 24)
         self.assertIn(b"\xff\xff\xff", label)
@@ -376,7 +373,8 @@ class SamePicture(PyrolumeTestCase):
         steps = "20"   # the preview runs one step each 50 ms
         work = raw_to_rgb(render("--size", "400x300", "--no-display", "--builtin", str(VAGARY_SLOT),
                                  "--seed", self.SEED, "--steps", steps, "--dump-work"), 200, 150)
-        display = render("--size", "640x480", "--builtin", str(VAGARY_SLOT), "--seed", self.SEED,
+        # Without -size the saver picture is the largest one that fits the window.
+        display = render("--size", "800x600", "--builtin", str(VAGARY_SLOT), "--seed", self.SEED,
                          "--steps", steps, "--dump-display")
         window = self.make_window(300, 200)
         proc = self.pyrolume("-window-id", window.id, "-preset", "Vagary", "-seed", self.SEED,
@@ -385,8 +383,7 @@ class SamePicture(PyrolumeTestCase):
         window.command("resize 160 120")
         self.assertShows(stretched(work, 200, 150, 160, 120), 0, 0, 160, 120, "preview-160x120")
         window.command("resize 800 600")
-        self.assertShows(centred_on_black(raw_to_rgb(display, 640, 480), 640, 480, 800, 600),
-                         0, 0, 800, 600, "resized-800x600")
+        self.assertShows(b"".join(raw_to_rgb(display, 800, 600)), 0, 0, 800, 600, "resized-800x600")
         proc.send_signal(signal.SIGTERM)
         self.assertEndsWith(proc, 0)
 

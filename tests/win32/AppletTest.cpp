@@ -36,30 +36,30 @@ TEST_F(AppletTest, BeforeItsWindowExistsTheTimerRunsButDoesNothing) {
     EXPECT_EQ(applet.Timer1.interval(), 50u);
     applet.Timer1Timer();
     applet.FormPaint();
-    EXPECT_EQ(applet.view, nullptr);
-    EXPECT_EQ(applet.engine, nullptr);
+    EXPECT_EQ(applet.bursts.view(), nullptr);
+    EXPECT_EQ(applet.bursts.engine(), nullptr);
 }
 
 TEST_F(AppletTest, EveryResizeStartsAFreshEngineOnAFreshView) {
     HostWindow host(152, 112);
     auto applet = showIn(host);
-    ASSERT_NE(applet->engine, nullptr);
+    ASSERT_NE(applet->bursts.engine(), nullptr);
     EXPECT_EQ(GetParent(applet->handle()), host.handle());
-    EXPECT_EQ(applet->view->workWidth, 200);
-    EXPECT_EQ(applet->view->workHeight, 150);
-    EXPECT_EQ(applet->view->displayBuffer, nullptr);
-    EXPECT_EQ(applet->engine->view, applet->view.get());
-    EXPECT_EQ(applet->view->frameCount, 1);  // one step, nothing painted yet
-    EXPECT_EQ(applet->engine->presetCount, 18);
-    EXPECT_EQ(applet->engine->randomPreset, 1);
-    EXPECT_GE(applet->engine->presetIndex, 0);  // the burst's own random pick
-    EXPECT_LT(applet->engine->presetIndex, 18);
+    EXPECT_EQ(applet->bursts.view()->workWidth, 200);
+    EXPECT_EQ(applet->bursts.view()->workHeight, 150);
+    EXPECT_EQ(applet->bursts.view()->displayBuffer, nullptr);
+    EXPECT_EQ(applet->bursts.engine()->view, applet->bursts.view());
+    EXPECT_EQ(applet->bursts.view()->frameCount, 1);  // one step, nothing painted yet
+    EXPECT_EQ(applet->bursts.engine()->presetCount, 18);
+    EXPECT_EQ(applet->bursts.engine()->randomPreset, 1);
+    EXPECT_GE(applet->bursts.engine()->presetIndex, 0);  // the burst's own random pick
+    EXPECT_LT(applet->bursts.engine()->presetIndex, 18);
 
     for (int tick = 0; tick < 5; ++tick) applet->Timer1Timer();
-    applet->engine->presetCount = 3;  // marks the running engine
+    applet->bursts.engine()->presetCount = 3;  // marks the running engine
     applet->setBounds(0, 0, 400, 300);
-    EXPECT_EQ(applet->engine->presetCount, 18);
-    EXPECT_EQ(applet->view->frameCount, 1);
+    EXPECT_EQ(applet->bursts.engine()->presetCount, 18);
+    EXPECT_EQ(applet->bursts.view()->frameCount, 1);
 }
 
 TEST_F(AppletTest, PaintStretchesTheWorkingPictureOverTheWholeWindow) {
@@ -67,9 +67,9 @@ TEST_F(AppletTest, PaintStretchesTheWorkingPictureOverTheWholeWindow) {
     auto applet = showIn(host);
     pumpMessages(50);
     applet->Timer1.setEnabled(false);
-    ASSERT_NE(applet->view, nullptr);
-    const int pixels = applet->view->workWidth * applet->view->workHeight;
-    for (int i = 0; i < pixels; ++i) applet->view->workBuffer[i] = 0x123456;
+    ASSERT_NE(applet->bursts.view(), nullptr);
+    const int pixels = applet->bursts.view()->workWidth * applet->bursts.view()->workHeight;
+    for (int i = 0; i < pixels; ++i) applet->bursts.view()->workBuffer[i] = 0x123456;
     applet->FormPaint();
     for (POINT p : {POINT{0, 0}, POINT{399, 299}, POINT{200, 150}})
         EXPECT_EQ(clientPixel(applet->handle(), p.x, p.y), 0x123456u) << p.x << "," << p.y;

@@ -1,5 +1,5 @@
 // The full-screen window on a real screen: picture size and centring by the stored
-// mode, the idle state, the step and paint rhythm of a tick, and the input rules.
+// mode, the idle state, the steps and the paint of a tick, and the input rules.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstring>
@@ -59,8 +59,8 @@ protected:
     static void expectClosed(const TfullScreen& saver) {
         EXPECT_EQ(saver.handle(), nullptr);
         EXPECT_TRUE(ui::application.terminated());
-        EXPECT_EQ(saver.engine, nullptr);
-        EXPECT_EQ(saver.view, nullptr);
+        EXPECT_EQ(saver.bursts.engine(), nullptr);
+        EXPECT_EQ(saver.bursts.view(), nullptr);
         EXPECT_FALSE(saver.Timer1.enabled());
         EXPECT_EQ(saver.offsetX, 0);
         EXPECT_EQ(saver.offsetY, 0);
@@ -92,14 +92,14 @@ TEST_P(PictureSizeTest, StoredModeGivesTheCentredPicture) {
     EXPECT_EQ(saver->height(), 768);
     EXPECT_EQ(saver->pictureWidth, c.width);
     EXPECT_EQ(saver->pictureHeight, c.height);
-    ASSERT_NE(saver->view, nullptr);
-    EXPECT_EQ(saver->view->workWidth, c.width / 2);
-    EXPECT_EQ(saver->view->workHeight, c.height / 2);
-    EXPECT_NE(saver->view->displayBuffer, nullptr);
+    ASSERT_NE(saver->bursts.view(), nullptr);
+    EXPECT_EQ(saver->bursts.view()->workWidth, c.width / 2);
+    EXPECT_EQ(saver->bursts.view()->workHeight, c.height / 2);
+    EXPECT_NE(saver->bursts.view()->displayBuffer, nullptr);
     EXPECT_EQ(saver->offsetX, c.offsetX);
     EXPECT_EQ(saver->offsetY, c.offsetY);
     EXPECT_TRUE(saver->Timer1.enabled());
-    EXPECT_EQ(saver->view->frameCount, 1);  // the one unpainted step of showing
+    EXPECT_EQ(saver->bursts.view()->frameCount, 1);  // the one unpainted step of showing
     EXPECT_EQ(saver->stepCount, 0);
 }
 
@@ -128,11 +128,11 @@ TEST_F(FullScreenTest, StoredFlagsAndPresetReachViewAndEngine) {
     stored.presetCount = 19;
     writeSettings(dir.path(), stored);
     auto saver = makeSaver();
-    ASSERT_NE(saver->engine, nullptr);
-    EXPECT_EQ(saver->view->interlaced, 1);
-    EXPECT_EQ(saver->engine->randomPreset, 0);
-    EXPECT_EQ(saver->engine->presetCount, 19);
-    EXPECT_EQ(formatPresetParams(saver->engine->currentParams()),
+    ASSERT_NE(saver->bursts.engine(), nullptr);
+    EXPECT_EQ(saver->bursts.view()->interlaced, 1);
+    EXPECT_EQ(saver->bursts.engine()->randomPreset, 0);
+    EXPECT_EQ(saver->bursts.engine()->presetCount, 19);
+    EXPECT_EQ(formatPresetParams(saver->bursts.engine()->currentParams()),
               formatPresetParams(parsePresetText(builtinPresetTexts[3])));
 }
 
@@ -143,15 +143,15 @@ TEST_F(FullScreenTest, RandomPresetsWithAnEmptyLibraryRunWithoutFault) {
     writeSettings(dir.path(), stored);
     auto saver = makeSaver<CountingFullScreen>();
     for (int tick = 0; tick < 10; ++tick) saver->Timer1Timer();
-    EXPECT_EQ(saver->stepCount, 770);
+    EXPECT_EQ(saver->stepCount, 70);
 }
 
 TEST_F(FullScreenTest, WithoutASettingsFileTheWindowIdlesAndStillEndsOnAKey) {
     auto saver = makeSaver();
     ASSERT_NE(saver->handle(), nullptr);
     EXPECT_TRUE(IsWindowVisible(saver->handle()));
-    EXPECT_EQ(saver->engine, nullptr);
-    EXPECT_EQ(saver->view, nullptr);
+    EXPECT_EQ(saver->bursts.engine(), nullptr);
+    EXPECT_EQ(saver->bursts.view(), nullptr);
     EXPECT_FALSE(saver->Timer1.enabled());
     saver->Timer1Timer();
     saver->FormPaint();
@@ -160,43 +160,36 @@ TEST_F(FullScreenTest, WithoutASettingsFileTheWindowIdlesAndStillEndsOnAKey) {
     expectClosed(*saver);
 }
 
-TEST_F(FullScreenTest, TicksRunSeventySevenStepsPaintingAfterEveryOddCount) {
+TEST_F(FullScreenTest, TicksRunSevenStepsAndPaintOnceAfterTheLast) {
     writeSettings(dir.path(), StoredSettings());
     auto saver = makeSaver<CountingFullScreen>();
     saver->Timer1Timer();
-    std::vector<int32_t> first;
-    for (int32_t n = 1; n <= 75; n += 2) first.push_back(n);
-    EXPECT_EQ(saver->paintedAt, first);  // 38 paints
-
-    saver->paintedAt.clear();
     saver->Timer1Timer();
-    std::vector<int32_t> second;
-    for (int32_t n = 77; n <= 153; n += 2) second.push_back(n);
-    EXPECT_EQ(saver->paintedAt, second);  // 39 paints
-    EXPECT_EQ(saver->stepCount, 154);
-    EXPECT_EQ(saver->view->frameCount, 1 + 154);
+    // The count moves on after the tick's steps: the paints find the count before them.
+    EXPECT_EQ(saver->paintedAt, (std::vector<int32_t>{0, 7}));
+    EXPECT_EQ(saver->stepCount, 14);
+    EXPECT_EQ(saver->bursts.view()->frameCount, 1 + 14);
 }
 
-TEST_F(FullScreenTest, PaintRhythmKeepsAlternatingThroughTheWrapOfTheCount) {
+TEST_F(FullScreenTest, TheStepCountWrapsAround) {
     writeSettings(dir.path(), StoredSettings());
     auto saver = makeSaver<CountingFullScreen>();
     saver->stepCount = INT32_MAX - 2;
     saver->Timer1Timer();
-    ASSERT_GE(saver->paintedAt.size(), 3u);
-    EXPECT_EQ(saver->paintedAt[0], INT32_MAX - 2);
-    EXPECT_EQ(saver->paintedAt[1], INT32_MAX);
-    EXPECT_EQ(saver->paintedAt[2], INT32_MIN + 1);
-    EXPECT_EQ(saver->paintedAt.size(), 39u);
+    EXPECT_EQ(saver->stepCount, INT32_MIN + 4);
+    EXPECT_EQ(saver->paintedAt.size(), 1u);
 }
 
-TEST_F(FullScreenTest, ClosingDuringATickStopsItsSteps) {
+TEST_F(FullScreenTest, ClosingDuringATickLeavesNothingToStep) {
     writeSettings(dir.path(), StoredSettings());
     auto saver = makeSaver<CountingFullScreen>();
     saver->closeOnPaint = true;
     saver->Timer1Timer();
     EXPECT_EQ(saver->paintedAt.size(), 1u);
-    EXPECT_EQ(saver->stepCount, 2);  // the second step painted and closed; no third
+    EXPECT_EQ(saver->stepCount, 7);
     expectClosed(*saver);
+    saver->Timer1Timer();   // a late tick finds no engine
+    EXPECT_EQ(saver->stepCount, 7);
 }
 
 TEST_F(FullScreenTest, TheTimerDrivesTheStepsFromTheMessageLoop) {
@@ -204,7 +197,7 @@ TEST_F(FullScreenTest, TheTimerDrivesTheStepsFromTheMessageLoop) {
     auto saver = makeSaver<CountingFullScreen>();
     pumpMessages(200);
     EXPECT_GT(saver->stepCount, 0);
-    EXPECT_EQ(saver->stepCount % 77, 0);
+    EXPECT_EQ(saver->stepCount % 7, 0);
 }
 
 TEST_F(FullScreenTest, KeysAndButtonsEndTheSaverAtOnce) {

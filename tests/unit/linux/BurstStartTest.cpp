@@ -39,41 +39,55 @@ protected:
         return readSaverSettings(path).value();
     }
 
-    Bursts start(const SaverSettings* fromFile = nullptr) {
+    BurstPair pair;
+
+    // The pair, started in a 320 x 240 window.
+    BurstPair& start(const SaverSettings* fromFile = nullptr) {
         std::string error;
-        std::optional<Bursts> bursts = makeBursts(320, 240, true, options, fromFile, error);
-        EXPECT_TRUE(bursts) << error;
-        return std::move(bursts.value());
+        EXPECT_TRUE(startBursts(pair, placeSaverPicture(320, 240, pictureSizeForMode(0)), options, fromFile, error))
+            << error;
+        return pair;
+    }
+    // The error of a start that must fail and leave no pair.
+    std::string startError(const SaverSettings* fromFile) {
+        std::string error;
+        EXPECT_FALSE(startBursts(pair, placeSaverPicture(320, 240, pictureSizeForMode(0)), options, fromFile, error));
+        EXPECT_FALSE(pair);
+        return error;
     }
 };
 
-TEST_F(BurstStartTest, PictureSizeComesFromTheCommandLineThenTheSettingsFile) {
-    EXPECT_EQ(640, saverPictureSize(options, nullptr).width);
+TEST_F(BurstStartTest, PictureSizeComesFromTheCommandLineThenTheSettingsFileThenTheWindow) {
+    EXPECT_EQ(1024, saverPictureSize(options, nullptr, 1920, 1080).width);
+    EXPECT_EQ(600, saverPictureSize(options, nullptr, 1000, 700).height);
+    EXPECT_EQ(640, ownWindowSize(options, nullptr).width);
     const SaverSettings mode2 = settings(2, 0, 0, -1);
-    EXPECT_EQ(512, saverPictureSize(options, &mode2).width);
+    EXPECT_EQ(512, saverPictureSize(options, &mode2, 1920, 1080).width);
+    EXPECT_EQ(512, ownWindowSize(options, &mode2).width);
     const SaverSettings mode9 = settings(9, 0, 0, -1);
-    EXPECT_EQ(480, saverPictureSize(options, &mode9).height);
+    EXPECT_EQ(480, saverPictureSize(options, &mode9, 1920, 1080).height);
     options.pictureSize = PictureSize{1024, 768};
-    EXPECT_EQ(1024, saverPictureSize(options, &mode2).width);
+    EXPECT_EQ(1024, saverPictureSize(options, &mode2, 320, 240).width);
+    EXPECT_EQ(1024, ownWindowSize(options, &mode2).width);
 }
 
 TEST_F(BurstStartTest, WithoutPresetFilesAllNineteenBuiltInPresetsTakeTurns) {
-    const Bursts bursts = start();
-    EXPECT_EQ(builtinPresetCount, bursts.engine->presetCount);
-    EXPECT_EQ(1, bursts.engine->randomPreset);
-    EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).burstInterval, bursts.engine->burstInterval);
-    EXPECT_STREQ(builtinPresetTexts[18], bursts.engine->presetLibrary + 18 * presetSlotSize);
+    const BurstPair& bursts = start();
+    EXPECT_EQ(builtinPresetCount, bursts.engine()->presetCount);
+    EXPECT_EQ(1, bursts.engine()->randomPreset);
+    EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).burstInterval, bursts.engine()->burstInterval);
+    EXPECT_STREQ(builtinPresetTexts[18], bursts.engine()->presetLibrary + 18 * presetSlotSize);
 }
 
 TEST_F(BurstStartTest, PresetFilesMakeTheLibraryInTheOrderOfTheirNames) {
     addPresetFile("b.pyl", "Second", 20);
     addPresetFile("a.pyl", "First", 10);
-    const Bursts bursts = start();
-    ASSERT_EQ(2, bursts.engine->presetCount);
-    EXPECT_EQ(0, std::strncmp("<First>", bursts.engine->presetLibrary, 7));
-    EXPECT_EQ(0, std::strncmp("<Second>", bursts.engine->presetLibrary + presetSlotSize, 8));
-    EXPECT_EQ(10, bursts.engine->redBase);   // the first one is in force
-    EXPECT_EQ(1, bursts.engine->randomPreset);
+    const BurstPair& bursts = start();
+    ASSERT_EQ(2, bursts.engine()->presetCount);
+    EXPECT_EQ(0, std::strncmp("<First>", bursts.engine()->presetLibrary, 7));
+    EXPECT_EQ(0, std::strncmp("<Second>", bursts.engine()->presetLibrary + presetSlotSize, 8));
+    EXPECT_EQ(10, bursts.engine()->redBase);   // the first one is in force
+    EXPECT_EQ(1, bursts.engine()->randomPreset);
 }
 
 TEST_F(BurstStartTest, APresetIsFoundByNameInTheLibraryThenAmongTheBuiltInOnes) {
@@ -90,27 +104,26 @@ TEST_F(BurstStartTest, APresetIsFoundByNameInTheLibraryThenAmongTheBuiltInOnes) 
     };
     for (const auto& c : cases) {
         options.presetName = c.name;
-        const Bursts bursts = start();
-        EXPECT_EQ(c.redBase, bursts.engine->redBase) << c.name;
-        EXPECT_EQ(0, bursts.engine->randomPreset) << "a chosen preset stays: " << c.name;
+        const BurstPair& bursts = start();
+        EXPECT_EQ(c.redBase, bursts.engine()->redBase) << c.name;
+        EXPECT_EQ(0, bursts.engine()->randomPreset) << "a chosen preset stays: " << c.name;
     }
 }
 
 TEST_F(BurstStartTest, RandomPresetsAreTheCommandLinesChoiceWhenGiven) {
     options.presetName = "Gluki";
     options.randomPreset = true;
-    EXPECT_EQ(1, start().engine->randomPreset);
+    EXPECT_EQ(1, start().engine()->randomPreset);
     options.presetName.reset();
     options.randomPreset = false;
-    const Bursts bursts = start();
-    EXPECT_EQ(0, bursts.engine->randomPreset);
-    EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).redBase, bursts.engine->redBase);
+    const BurstPair& bursts = start();
+    EXPECT_EQ(0, bursts.engine()->randomPreset);
+    EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).redBase, bursts.engine()->redBase);
 }
 
 TEST_F(BurstStartTest, AnUnknownPresetIsNamedInTheError) {
     options.presetName = "Nothing";
-    std::string error;
-    EXPECT_FALSE(makeBursts(320, 240, true, options, nullptr, error));
+    const std::string error = startError(nullptr);
     EXPECT_NE(std::string::npos, error.find("'Nothing'")) << error;
     EXPECT_NE(std::string::npos, error.find(presets.dir())) << error;
 }
@@ -118,33 +131,32 @@ TEST_F(BurstStartTest, AnUnknownPresetIsNamedInTheError) {
 TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLineGoesOnTop) {
     addPresetFile("ignored.pyl", "Ignored", 5);   // the file's library is used, not the directory
     const SaverSettings fromFile = settings(2, 0, 1, 1);
-    Bursts bursts = start(&fromFile);
-    EXPECT_EQ(2, bursts.engine->presetCount);
-    EXPECT_EQ(101, bursts.engine->redBase);
-    EXPECT_EQ(1, bursts.engine->randomPreset);
-    EXPECT_EQ(0, bursts.view->interlaced);
+    const BurstPair& bursts = start(&fromFile);
+    EXPECT_EQ(2, bursts.engine()->presetCount);
+    EXPECT_EQ(101, bursts.engine()->redBase);
+    EXPECT_EQ(1, bursts.engine()->randomPreset);
+    EXPECT_EQ(0, bursts.view()->interlaced);
 
     options.presetName = "Slot 0";
     options.interlaced = true;
-    bursts = start(&fromFile);
-    EXPECT_EQ(100, bursts.engine->redBase);
-    EXPECT_EQ(0, bursts.engine->randomPreset);
-    EXPECT_EQ(1, bursts.view->interlaced);
+    start(&fromFile);
+    EXPECT_EQ(100, bursts.engine()->redBase);
+    EXPECT_EQ(0, bursts.engine()->randomPreset);
+    EXPECT_EQ(1, bursts.view()->interlaced);
 
     options.presetName = "Ignored";
-    std::string error;
-    EXPECT_FALSE(makeBursts(320, 240, true, options, &fromFile, error));
+    const std::string error = startError(&fromFile);
     EXPECT_NE(std::string::npos, error.find("settings file")) << error;
 }
 
 TEST_F(BurstStartTest, TheSeedDecidesThePictureNotTheClock) {
     const auto pictureFor = [this](uint32_t seed) {
         options.seed = seed;
-        Bursts bursts = start();
+        BurstPair& bursts = start();
         for (int step = 0; step < 30; ++step)
-            bursts.engine->step();
-        const uint32_t* display = bursts.view->displayBuffer;
-        return std::vector<uint32_t>(display, display + 4 * bursts.view->workWidth * bursts.view->workHeight);
+            bursts.engine()->step();
+        const uint32_t* display = bursts.view()->displayBuffer;
+        return std::vector<uint32_t>(display, display + 4 * bursts.view()->workWidth * bursts.view()->workHeight);
     };
     const std::vector<uint32_t> picture = pictureFor(1234);
     EXPECT_EQ(picture, pictureFor(1234));

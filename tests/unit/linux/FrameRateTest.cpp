@@ -4,23 +4,23 @@
 
 namespace {
 
-TEST(FrameRate, ShowsTheTruncatedAverageOnceTimeWasMeasured) {
+// Tick times are exact binary fractions, so that a second is exactly a second.
+TEST(FrameRate, ShowsPaintsAndStepsPerSecondOfEachPassedSecond) {
     FrameRate rate;
-    EXPECT_EQ("", rate.label());
-    rate.add(7, 0);
-    EXPECT_EQ("", rate.label());
-    rate.add(693, 1.5);
-    rate.add(0, 0.5);
-    EXPECT_EQ("Average 350 fps.", rate.label());
-    rate.add(1, 0);
-    EXPECT_EQ("Average 350 fps.", rate.label());   // 350.5
-}
+    double now = 100;
+    for (int tick = 0; tick < 64; ++tick, now += 1.0 / 64) {
+        rate.add(7, 1, now);
+        EXPECT_EQ(rate.label(), "") << tick;   // not a whole second yet
+    }
+    rate.add(7, 1, now);
+    EXPECT_EQ(rate.label(), "FPS: 65.0  Steps/s: 455");
 
-TEST(FrameRate, KeepsCountingPastTwoBillionSteps) {
-    FrameRate rate;
-    for (int tick = 0; tick < 40; ++tick)
-        rate.add(100000000, 1);
-    EXPECT_EQ("Average 100000000 fps.", rate.label());
+    // The next second counts afresh: half the pace, half the rates.
+    for (int tick = 0; tick < 32; ++tick) {
+        now += 1.0 / 32;
+        rate.add(7, 1, now);
+    }
+    EXPECT_EQ(rate.label(), "FPS: 32.0  Steps/s: 224");
 }
 
 }  // namespace

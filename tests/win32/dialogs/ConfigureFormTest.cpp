@@ -46,7 +46,7 @@ TEST_F(ConfigureFormTest, StoredPresetIndexSelectsThatEntryAndRunsItsPreset) {
     EXPECT_EQ(dialog().presetsCB->itemIndex(), 2);
     EXPECT_EQ(dialog().modesCB->item(dialog().modesCB->itemIndex()), "400x300");
     EXPECT_TRUE(dialog().intrlCBX->checked());
-    EXPECT_EQ(dialog().view->interlaced, 1);
+    EXPECT_EQ(dialog().bursts.view()->interlaced, 1);
     EXPECT_FALSE(dialog().randomCB->checked());
     EXPECT_EQ(engine().randomPreset, 0);
     EXPECT_TRUE(sameParams(engine().currentParams(), parsePresetText(slotText(2).c_str())));
@@ -213,7 +213,7 @@ TEST_F(ConfigureFormTest, PreviewShowsThroughTheFrame) {
     open();
     dialog().Timer1.setEnabled(false);
     pumpMessages(100);
-    SpView& view = *dialog().view;
+    SpView& view = *dialog().bursts.view();
     for (int i = 0; i < 300 * 300; ++i) view.displayBuffer[i] = 0x204060u + static_cast<uint32_t>(i % 300);
     dialog().FormPaint();
     for (POINT p : {POINT{0, 0}, POINT{299, 0}, POINT{150, 150}, POINT{0, 299}, POINT{299, 299}}) {
@@ -249,7 +249,7 @@ TEST_F(ConfigureFormTest, ClosingWritesTheSettingsTheSaverReadsBack) {
 
     EXPECT_EQ(dialog().handle(), nullptr);
     EXPECT_TRUE(ui::application.terminated());
-    EXPECT_EQ(dialog().engine, nullptr);
+    EXPECT_EQ(dialog().bursts.engine(), nullptr);
     const std::string written = readFile(path("PyroLum.cfg"));
     EXPECT_EQ(written, settingsFileBytes(5, 1, 0, -1, reserved, parameters, slots));
 
@@ -283,7 +283,7 @@ TEST_F(ConfigureFormTest, CloseDuringThePresetScanWaitsUntilTheSettingsAreRead) 
 
     EXPECT_EQ(dialog().handle(), nullptr);
     EXPECT_TRUE(ui::application.terminated());
-    EXPECT_EQ(dialog().engine, nullptr);
+    EXPECT_EQ(dialog().bursts.engine(), nullptr);
     // Written after the read, so the stored choices are kept, with the whole library.
     std::optional<SaverSettings> written = readSaverSettings(path("PyroLum.cfg"));
     ASSERT_TRUE(written);

@@ -87,7 +87,7 @@ protected:
     void closeDialog();
     TConfigureForm& dialog() { return *configure_; }
     TnamePresetForm& naming() { return *naming_; }
-    Pyrolux& engine() { return *configure_->engine; }
+    Pyrolux& engine() { return *configure_->bursts.engine(); }
     std::string path(const std::string& name) const { return dir.path() + "\\" + name; }
     void addPresetFiles(int count);
     // A settings file with this record and this current-parameters line, no library.

@@ -1,0 +1,27 @@
+// Where the bursts go on a screen or in a window. The saver look copies its doubled
+// display picture unscaled, centred on black, its middle showing when it is larger than
+// the screen; the preview look stretches the working picture of a fixed 400 x 300 view
+// over the whole window, its proportions not kept.
+#pragma once
+#include "saver/TickRule.h"
+#include "settings/SaverSettings.h"
+
+struct PicturePlacement {
+    Look look;                    // fullScreen or preview
+    PictureSize view;             // the size the view is made with
+    bool withDisplay;             // the view has a display picture (the saver look)
+    int imageWidth, imageHeight;  // the picture as it reaches the window
+    int left, top;                // its top left corner in the window; negative when clipped
+};
+
+// The saver look: picture centred on a screen of screenWidth x screenHeight.
+PicturePlacement placeSaverPicture(int screenWidth, int screenHeight, PictureSize picture);
+// The preview look in a window of windowWidth x windowHeight.
+PicturePlacement placePreviewPicture(int windowWidth, int windowHeight);
+// For a window that may be a screen or a small preview pane: the saver look when the
+// smallest saver picture fits, the preview look when it doesn't.
+PicturePlacement placeInWindow(int windowWidth, int windowHeight, PictureSize saverPicture);
+
+// The largest of the six saver pictures that fits into width x height; the smallest
+// when none does.
+PictureSize largestSaverPictureWithin(int width, int height);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "saver/TickRule.h"
+
+namespace {
+
+// After which steps of one tick (1-based) a paint came, and how many steps ran.
+struct TickRecord {
+    int steps = 0;
+    std::vector<int> paintedAfter;
+};
+
+TickRecord recordTick(Look look, BurstPair& pair, int stepLimit = INT_MAX) {
+    TickRecord record;
+    const int frameBefore = pair.view()->frameCount;
+    record.steps = runTick(tickRule(look), pair, [&] {
+        record.paintedAfter.push_back(pair.view()->frameCount - frameBefore);
+    }, stepLimit);
+    EXPECT_EQ(pair.view()->frameCount - frameBefore, record.steps);
+    return record;
+}
+
+TEST(TickRule, EachLookHasItsStepsPaintsAndInterval) {
+    const struct {
+        Look look;
+        int milliseconds;
+        int steps;
+        std::vector<int> paintedAfter;
+    } cases[] = {
+        {Look::fullScreen, 10, 7, {7}},
+        {Look::dialog, 10, 7, {2, 4, 6}},
+        {Look::preview, 50, 1, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        EXPECT_EQ(tickRule(c.look).tickMilliseconds, c.milliseconds);
+        BurstPair pair;
+        ASSERT_TRUE(pair.make(320, 240, true));
+        for (int tick = 0; tick < 3; ++tick) {   // every tick alike
+            const TickRecord record = recordTick(c.look, pair);
+            EXPECT_EQ(record.steps, c.steps);
+            EXPECT_EQ(record.paintedAfter, c.paintedAfter);
+        }
+    }
+}
+
+TEST(TickRule, TheFullScreenAndTheDialogRunAtOnePace) {
+    const TickRule saver = tickRule(Look::fullScreen), dialog = tickRule(Look::dialog);
+    EXPECT_EQ(saver.stepsPerTick * dialog.tickMilliseconds, dialog.stepsPerTick * saver.tickMilliseconds);
+}
+
+TEST(TickRule, ATickEndsWithItsPairAndAtItsLimit) {
+    BurstPair pair;
+    ASSERT_TRUE(pair.make(320, 240, true));
+    int paints = 0;
+    // A paint that closes the window releases the pair: no step follows it.
+    EXPECT_EQ(runTick(tickRule(Look::dialog), pair, [&] { ++paints; pair.release(); }), 2);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(runTick(tickRule(Look::dialog), pair, [&] { ++paints; }), 0);
+    EXPECT_EQ(paints, 1);
+
+    ASSERT_TRUE(pair.make(320, 240, true));
+    const TickRecord limited = recordTick(Look::fullScreen, pair, 3);
+    EXPECT_EQ(limited.steps, 3);
+    EXPECT_TRUE(limited.paintedAfter.empty());   // the tick's last step never came
+    EXPECT_EQ(recordTick(Look::fullScreen, pair, 0).steps, 0);
+}
+
+TEST(TickRule, StepCountsWrapInsteadOfOverflowing) {
+    EXPECT_EQ(countOn(0, 7), 7);
+    EXPECT_EQ(countOn(INT32_MAX - 2, 7), INT32_MIN + 4);
+    EXPECT_EQ(countOn(-1, 1), 0);
+}
+
+}  // namespace
