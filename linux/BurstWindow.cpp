@@ -66,6 +66,7 @@ bool BurstWindow::resize(int width, int height, std::string& error) {
         if (stepsLeft() > 0) {
             bursts_.engine()->step();
             ++stepsRun_;
+            ++stepsMade_;
         }
     }
     repaint();
@@ -103,6 +104,7 @@ void BurstWindow::paint() {
         stretchPicture(view.workBuffer, view.workWidth, view.workHeight, pixels, placement_.imageWidth,
                        placement_.imageHeight, output_->stride());
     output_->send(placement_.left, placement_.top);
+    ++picturesMade_;
     if (options_.showFrameRate)
         showFrameRate();
 }
@@ -126,6 +128,7 @@ void BurstWindow::tick() {
         ++paints;
     }, stepsLeft());
     stepsRun_ += steps;
+    stepsMade_ += steps;
     if (!mayStep() && !rule_.paintsAfter(steps - 1)) {
         paint();   // the last step may be one that isn't painted
         ++paints;

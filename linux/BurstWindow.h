@@ -41,6 +41,10 @@ public:
     // How far apart the ticks start; none once no tick will step any more.
     std::optional<long> tickMicroseconds() const;
 
+    // Since the window was made: engine steps run and pictures sent to the window.
+    int64_t stepsMade() const { return stepsMade_; }
+    int64_t picturesMade() const { return picturesMade_; }
+
 private:
     bool mayStep() const;
     int stepsLeft() const;
@@ -60,6 +64,8 @@ private:
     TickRule rule_ = tickRule(Look::fullScreen);
     BurstPair bursts_;
     int64_t stepsRun_ = 0;   // since the last start, its start step included (-steps)
+    int64_t stepsMade_ = 0;
+    int64_t picturesMade_ = 0;
     std::unique_ptr<XPictureOutput> output_;
     FrameRate frameRate_;
     std::string rateShown_;  // as last drawn, padded to the longest so far

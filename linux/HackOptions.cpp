@@ -117,7 +117,7 @@ const OptionRow optionRows[] = {
          o.presetDirectory = value;
          return true;
      }},
-    {"-delay", "USEC", "microseconds between two batches of steps (default 10000)",
+    {"-delay", "USEC", "microseconds from one tick of seven steps to the next (default 10000)",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long delay = 0;
          if (!readUnsigned(value, maxDelayMicroseconds, false, delay)) {
@@ -126,6 +126,11 @@ const OptionRow optionRows[] = {
              return false;
          }
          o.delayMicroseconds = static_cast<long>(delay);
+         return true;
+     }},
+    {"-verbose", nullptr, "say on standard error, at the end, how many steps and pictures were made",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.verbose = true;
          return true;
      }},
     {"-seed", "S", "for checks: seed the generator with S instead of the clock",

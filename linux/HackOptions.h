@@ -21,7 +21,8 @@ struct HackOptions {
     bool showFrameRate = false;                  // -fps
     std::optional<std::string> settingsFile;     // -settings
     std::optional<std::string> presetDirectory;  // -preset-dir
-    long delayMicroseconds = 10000;              // pause between two batches of steps
+    long delayMicroseconds = 10000;              // from one tick to the next
+    bool verbose = false;                        // -verbose: the counts at the end, on stderr
     std::optional<uint32_t> seed;                // -seed: the generator's seed after each view is made
     std::optional<int64_t> stepLimit;            // -steps: stop stepping after this many, keep showing
 };

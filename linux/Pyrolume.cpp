@@ -72,9 +72,9 @@ timespec untilThen(Clock::time_point then) {
             static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count())};
 }
 
-int run(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings,
-        bool idle) {
-    BurstWindow window(display, target, options, settings, idle);
+// Runs the window's ticks and answers its events until the window goes or a shutdown
+// signal comes.
+int showBursts(Display* display, const XTarget& target, BurstWindow& window) {
     std::string error;
     if (!window.resize(target.width, target.height, error))
         return complain(error, badArgumentsStatus);
@@ -106,6 +106,18 @@ int run(Display* display, const XTarget& target, const HackOptions& options, con
         waitForInput(ConnectionNumber(display), eventsWaiting || interval ? &timeout : nullptr);
     }
     return 0;
+}
+
+int run(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings,
+        bool idle) {
+    BurstWindow window(display, target, options, settings, idle);
+    const Clock::time_point start = Clock::now();
+    const int status = showBursts(display, target, window);
+    if (options.verbose)
+        std::fprintf(stderr, "pyrolume: %lld steps and %lld pictures in %.1f s\n",
+                     static_cast<long long>(window.stepsMade()), static_cast<long long>(window.picturesMade()),
+                     std::chrono::duration<double>(Clock::now() - start).count());
+    return status;
 }
 
 }  // namespace

@@ -87,13 +87,12 @@ void packedBlurPass(SpView& view, uint32_t* display)
 
 // The portable routine's one-pixel form, byte by byte, reading each left neighbour back
 // from the picture.
-void blurPassOnePixelPortable(SpView& view)
+void blurPassOnePixelPortable(SpView& view, uint32_t* display)
 {
     constexpr uint32_t untouchedByte = 0xFF000000u;
     const int w = view.workWidth;
     const int pixelCount = w * view.workHeight;
     uint32_t* const p = view.workBuffer;
-    uint32_t* display = view.displayBuffer;
     int computedInRow = 0;
     for (int k = w + 1; k <= pixelCount - w - 2; ++k) {
         uint32_t blurred = 0;
@@ -103,6 +102,8 @@ void blurPassOnePixelPortable(SpView& view)
             blurred |= (sum / 4) << shift;
         }
         p[k] = (p[k] & untouchedByte) | blurred;
+        if (display == nullptr)
+            continue;
         display[0] = (display[0] & untouchedByte) | blurred;
         display[1] = (display[1] & untouchedByte) | blurred;
         display += 2;
@@ -111,6 +112,15 @@ void blurPassOnePixelPortable(SpView& view)
             display += 2 * w;
         }
     }
+}
+
+// The portable routine's pass; display null leaves the display picture alone.
+void portableBlurPass(SpView& view, uint32_t* display)
+{
+    if (blurPath == BlurPath::onePixel)
+        blurPassOnePixelPortable(view, display);
+    else
+        runFastPass(view, display, true);
 }
 
 }  // namespace
@@ -147,6 +157,7 @@ SpView::SpView(int width, int height, int hasDisplay_)
     seedRandomFromClock();
     frameCount = 0;
     interlaced = 0;
+    skipDisplay = 0;
     hasDisplay = hasDisplay_;
     workWidth = width / 2;
     workHeight = height / 2;
@@ -171,6 +182,15 @@ void SpView::filterFrame()
 {
     // Counted in unsigned arithmetic: the count wraps around and keeps alternating.
     frameCount = static_cast<int>(static_cast<unsigned>(frameCount) + 1u);
+    if (hasDisplay && skipDisplay) {
+        // As the routine below would, in the same order, only without display rows.
+        if (mmxPresent)
+            packedBlurPass(*this, nullptr);
+        else
+            portableBlurPass(*this, nullptr);
+        clearEdgeRows();
+        return;
+    }
     if (!mmxPresent) {
         if (hasDisplay)
             blurPortable();
@@ -217,9 +237,6 @@ void SpView::blurOnly()
 
 void SpView::blurPortable()
 {
-    if (blurPath == BlurPath::onePixel)
-        blurPassOnePixelPortable(*this);
-    else
-        runFastPass(*this, displayBuffer, true);
+    portableBlurPass(*this, displayBuffer);
     clearEdgeRows();
 }

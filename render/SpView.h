@@ -33,6 +33,10 @@ public:
     uint32_t* displayBuffer;
     int hasDisplay;
     int interlaced;
+    // 1: filterFrame blurs the working picture exactly as otherwise but leaves the
+    // display picture alone. A tick sets it for the steps whose display rows a later
+    // step overwrites before the picture is painted, and clears it after the tick.
+    int skipDisplay;
 
     // width and height are the window picture's size in screen pixels.
     SpView(int width, int height, int hasDisplay);

@@ -1,5 +1,7 @@
 #include "saver/TickRule.h"
 
+#include <algorithm>
+
 bool TickRule::paintsAfter(int stepInTick) const {
     switch (look) {
     case Look::fullScreen:
@@ -14,10 +16,19 @@ bool TickRule::paintsAfter(int stepInTick) const {
     return stepInTick % 2 != 0;
 }
 
+bool TickRule::displayUnseen(int stepInTick, int steps) const {
+    // A step's rows are overwritten two steps later (the next one writes the other
+    // half), or at once when interlaced: either way before any paint after the next.
+    return stepInTick + 2 < steps && !paintsAfter(stepInTick) && !paintsAfter(stepInTick + 1);
+}
+
 int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& paint, int stepLimit) {
+    const int steps = std::min(rule.stepsPerTick, stepLimit);
     int ran = 0;
-    for (int i = 0; i < rule.stepsPerTick && ran < stepLimit && pair; ++i) {
+    for (int i = 0; i < steps && pair; ++i) {
+        pair.view()->skipDisplay = rule.displayUnseen(i, steps) ? 1 : 0;
         pair.engine()->step();
+        pair.view()->skipDisplay = 0;
         ++ran;
         if (rule.paintsAfter(i))
             paint();

@@ -23,6 +23,11 @@ struct TickRule {
 
     // Whether the picture is painted after step stepInTick of a tick (0 is its first).
     bool paintsAfter(int stepInTick) const;
+    // Whether nobody sees the display rows of step stepInTick of a tick of steps steps:
+    // no paint follows it before a later step of the tick has overwritten them. The
+    // tick's last two steps are always seen, since the window may be painted between
+    // ticks.
+    bool displayUnseen(int stepInTick, int steps) const;
 };
 
 constexpr TickRule tickRule(Look look) {
@@ -39,7 +44,7 @@ constexpr TickRule tickRule(Look look) {
 
 // One tick of rule on pair: its steps, each followed by a paint where the rule says,
 // never more than stepLimit steps, and none once the pair is gone (a paint may close the
-// window). Returns the number of steps run.
+// window). Steps whose display rows go unseen skip them. Returns the number of steps run.
 int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& paint, int stepLimit = INT_MAX);
 
 // A 32-bit signed count of steps moved on by n: it wraps around after 2^31 instead of

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -285,6 +286,41 @@ TEST(SpView, FilterFrameChoosesTheRoutine)
         EXPECT_EQ(static_cast<int>(static_cast<unsigned>(c.frameCountBefore) + 1u), view.frameCount)
             << where;
     }
+}
+
+// Skipping the display rows changes nothing else: the working picture and the frame
+// count come out as they would with them, on every path and in every look.
+TEST(SpView, SkippingTheDisplayLeavesEverythingElseAsItWas)
+{
+    const int savedMmx = mmxPresent;
+    const BlurPath savedPath = blurPath;
+    for (BlurPath path : {BlurPath::onePixel, fastestBlurPath()})
+        for (int mmx : {0, 1})
+            for (int interlaced : {0, 1})
+                for (int frameCount : {0, 1}) {
+                    blurPath = path;
+                    mmxPresent = mmx;
+                    SpView drawn(64, 48, 1), skipped(64, 48, 1);
+                    for (SpView* view : {&drawn, &skipped}) {
+                        fillWork(*view, 7);
+                        fillDisplay(*view, 0x11223344u);
+                        view->interlaced = interlaced;
+                        view->frameCount = frameCount;
+                    }
+                    skipped.skipDisplay = 1;
+                    drawn.filterFrame();
+                    skipped.filterFrame();
+                    const int n = drawn.workWidth * drawn.workHeight;
+                    SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path) << " mmx " << mmx
+                                                    << " interlaced " << interlaced << " frame " << frameCount);
+                    EXPECT_TRUE(std::equal(drawn.workBuffer, drawn.workBuffer + n, skipped.workBuffer));
+                    EXPECT_EQ(drawn.frameCount, skipped.frameCount);
+                    const size_t displayPixels = 4 * allocatedWorkPixels(skipped);
+                    EXPECT_EQ(std::count(skipped.displayBuffer, skipped.displayBuffer + displayPixels, 0x11223344u),
+                              static_cast<std::ptrdiff_t>(displayPixels));
+                }
+    mmxPresent = savedMmx;
+    blurPath = savedPath;
 }
 
 }  // namespace

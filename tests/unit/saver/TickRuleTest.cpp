@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
+
+#include "render/PresetParams.h"
+#include "render/Random.h"
 
 #include "saver/TickRule.h"
 
@@ -72,6 +76,41 @@ TEST(TickRule, StepCountsWrapInsteadOfOverflowing) {
     EXPECT_EQ(countOn(0, 7), 7);
     EXPECT_EQ(countOn(INT32_MAX - 2, 7), INT32_MIN + 4);
     EXPECT_EQ(countOn(-1, 1), 0);
+}
+
+// Steps whose display rows nobody sees skip them, and what is painted stays exactly
+// the picture of steps that all draw them: at every paint and between ticks.
+TEST(TickRule, SkippedDisplayRowsNeverShow) {
+    using Pictures = std::map<int, std::vector<uint32_t>>;   // display picture by frame count
+    const auto snapshot = [](const BurstPair& pair, Pictures& pictures) {
+        const SpView& view = *pair.view();
+        const uint32_t* display = view.displayBuffer;
+        pictures[view.frameCount].assign(display, display + 4 * view.workWidth * view.workHeight);
+    };
+    const auto start = [](BurstPair& pair, int interlaced) {
+        seedRandom(99);
+        ASSERT_TRUE(pair.make(96, 72, true));
+        pair.engine()->applyPreset(builtinPresetTexts[2]);
+        pair.view()->interlaced = interlaced;
+    };
+    for (Look look : {Look::fullScreen, Look::dialog})
+        for (int interlaced : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "look " << static_cast<int>(look) << " interlaced " << interlaced);
+            BurstPair pair;
+            Pictures shown, expected;
+            start(pair, interlaced);
+            for (int tick = 0; tick < 60; ++tick) {
+                runTick(tickRule(look), pair, [&] { snapshot(pair, shown); });
+                snapshot(pair, shown);
+            }
+            start(pair, interlaced);
+            while (pair.view()->frameCount < shown.rbegin()->first) {
+                pair.engine()->step();
+                if (shown.count(pair.view()->frameCount))
+                    snapshot(pair, expected);
+            }
+            EXPECT_TRUE(shown == expected);
+        }
 }
 
 }  // namespace
