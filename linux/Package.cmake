@@ -17,9 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xscreensaver)
 set(CPACK_DEBIAN_PACKAGE_ENHANCES xscreensaver)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bursts of coloured particles for XScreenSaver")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "bursts of coloured particles for XScreenSaver
- Pyrolume draws endless bursts of coloured particles that start on a ring or a
- spiral, wait in the core, then fly outward and leave soft glowing trails. This
- is its XScreenSaver module, with the nineteen shipped presets; it reads the
- preset files and the settings file of the Windows saver.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pyrolume draws endless bursts of coloured particles that start on a ring or a
+spiral, wait in the core, then fly outward and leave soft glowing trails. This
+is its XScreenSaver module, with the nineteen shipped presets; it reads the
+preset files and the settings file of the Windows saver.")
 include(CPack)

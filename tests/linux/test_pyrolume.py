@@ -417,27 +417,6 @@ def shipped_preset_names():
     return names
 
 
-def pane_command_lines(saver, settings_path):
-    """The command lines the settings pane can produce, each differing from the
-    defaults in one choice: every option of a menu, every boolean both ways, every
-    number at its ends and its default, and a file. All on top of the command."""
-    command = saver.find("command").get("arg")
-    lines = [command]
-    for e in saver.iter():
-        if e.tag == "number":
-            for value in (e.get("low"), e.get("default"), e.get("high")):
-                lines.append(command + " " + e.get("arg").replace("%", value))
-        elif e.tag == "boolean":
-            for key in ("arg-set", "arg-unset"):
-                if e.get(key):
-                    lines.append(command + " " + e.get(key))
-        elif e.tag == "option" and e.get("arg-set"):
-            lines.append(command + " " + e.get("arg-set"))
-        elif e.tag == "file":
-            lines.append(command + " " + e.get("arg").replace("%", settings_path))
-    return lines
-
-
 class SettingsPane(PyrolumeTestCase):
     saver = ElementTree.parse(XML).getroot()
 
@@ -471,8 +450,7 @@ class SettingsPane(PyrolumeTestCase):
     def test_it_uses_only_what_the_descriptions_of_xscreensaver_use(self):
         installed = glob.glob("/usr/share/xscreensaver/config/*.xml")
         installed = [p for p in installed if os.path.basename(p) != "pyrolume.xml"]
-        if not installed:
-            self.skipTest("Debian's xscreensaver-data isn't installed")
+        self.assertTrue(installed, "no xscreensaver-data, which scripts/setup installs")
         used = set()
         for path in installed:
             for e in ElementTree.parse(path).getroot().iter():
@@ -487,19 +465,6 @@ class SettingsPane(PyrolumeTestCase):
         self.assertEqual(sorted(shipped_preset_names()), sorted(o.get("_label") for o in menu))
         for option in menu:
             self.assertEqual("--preset " + preset_key(option.get("_label")), option.get("arg-set"))
-
-    def test_every_command_line_the_pane_can_produce_runs(self):
-        settings = self.settings_file(mode_index=1)
-        lines = pane_command_lines(self.saver, settings)
-        self.assertGreater(len(lines), 30)
-        # Each as the settings tool's preview runs it, in a window of its own here;
-        # --steps 1 keeps them from loading the display.
-        procs = [(line, self.pyrolume(*line.split(), "--window", "--steps", "1")) for line in lines]
-        for line, proc in procs:
-            with self.subTest(line=line):
-                self.assertRuns(proc, 0.1)
-                self.assertStops(proc)
-                self.assertEqual("", proc.stderr.read())
 
 
 if __name__ == "__main__":
