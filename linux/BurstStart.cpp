@@ -1,18 +1,26 @@
 #include "linux/BurstStart.h"
 
-#include <cstdlib>
+#include <vector>
 
 #include "linux/PresetLibrary.h"
+#include "linux/PresetPlaces.h"
 #include "render/Random.h"
 
 namespace {
 
 constexpr int32_t defaultModeIndex = 3;   // "640x480"
 
-std::string presetDirectory(const HackOptions& options) {
+std::vector<std::string> presetDirectories(const HackOptions& options) {
     if (options.presetDirectory)
-        return *options.presetDirectory;
-    return defaultPresetDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        return {*options.presetDirectory};
+    return presetSearchPath();
+}
+
+std::string listed(const std::vector<std::string>& directories) {
+    std::string list;
+    for (const std::string& directory : directories)
+        list += (list.empty() ? "'" : ", '") + directory + "'";
+    return list.empty() ? "no directory" : list;
 }
 
 }  // namespace
@@ -42,23 +50,24 @@ bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackO
     }
     Pyrolux& engine = *pair.engine();
 
-    const std::string directory = settings ? "" : presetDirectory(options);
+    const std::vector<std::string> directories = presetDirectories(options);
     if (settings) {
         applySaverSettings(*settings, engine, *pair.view());
     } else {
-        fillPresetLibrary(directory, engine);
+        fillPresetLibrary(directories, engine);
         engine.randomPreset = 1;
         engine.applyPreset(engine.presetLibrary);
     }
     if (options.presetName) {
-        const char* text = findPresetText(engine, *options.presetName);
-        if (text == nullptr) {
-            error = "no preset is called '" + *options.presetName + "': it is neither built in nor in " +
-                    (settings ? std::string("the settings file's library") : "the preset directory '" + directory + "'");
+        const std::optional<std::string> text = findPresetText(engine, directories, *options.presetName);
+        if (!text) {
+            error = "no preset is called '" + *options.presetName + "' (or has that key) among the built-in ones, " +
+                    (settings ? "the settings file's library, " : "") + "or the preset files of " +
+                    listed(directories);
             pair.release();
             return false;
         }
-        engine.applyPreset(text);
+        engine.applyPreset(text->c_str());
         engine.randomPreset = 0;
     }
     if (options.randomPreset)

@@ -44,7 +44,7 @@ bool readPictureSize(const std::string& text, HackOptions& options, std::string&
             return true;
         }
     }
-    error = "-size wants one of " + sizeList() + ", not '" + text + "'";
+    error = "wants one of " + sizeList() + ", not '" + text + "'";
     return false;
 }
 
@@ -59,100 +59,116 @@ struct OptionRow {
 };
 
 const OptionRow optionRows[] = {
-    {"-root", nullptr, "draw on the screen saver's window, or else the root window",
+    {"root", nullptr, "draw on the screen saver's window, or else the root window",
      [](HackOptions& o, const std::string&, std::string&) {
          o.mode = HackOptions::Mode::root;
          return true;
      }},
-    {"-window-id", "ID", "draw into the window ID (decimal, or hexadecimal after 0x)",
+    {"window-id", "ID", "draw into the window ID (decimal, or hexadecimal after 0x)",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long id = 0;
          if (!readUnsigned(value, 0xFFFFFFFFull, true, id) || id == 0) {
-             error = "-window-id wants a window number such as 0x1200007, not '" + value + "'";
+             error = "wants a window number such as 0x1200007, not '" + value + "'";
              return false;
          }
          o.mode = HackOptions::Mode::windowId;
          o.windowId = static_cast<unsigned long>(id);
          return true;
      }},
-    {"-window", nullptr, "open a window of its own (the default)",
+    {"window", nullptr, "open a window of its own (the default)",
      [](HackOptions& o, const std::string&, std::string&) {
          o.mode = HackOptions::Mode::window;
          return true;
      }},
-    {"-preset", "NAME", "the preset in force: a built-in one or one of the preset files",
+    {"preset", "NAME", "the preset in force: its name, its key (such as big-mac) or its file's name",
      [](HackOptions& o, const std::string& value, std::string&) {
          o.presetName = value;
          return true;
      }},
-    {"-random", nullptr, "every burst picks a preset of the library at random",
+    {"random", nullptr, "every burst picks a preset of the library at random",
      [](HackOptions& o, const std::string&, std::string&) {
          o.randomPreset = true;
          return true;
      }},
-    {"-no-random", nullptr, "every burst keeps the preset in force",
+    {"no-random", nullptr, "every burst keeps the preset in force",
      [](HackOptions& o, const std::string&, std::string&) {
          o.randomPreset = false;
          return true;
      }},
-    {"-interlaced", nullptr, "refresh every other picture line only",
+    {"interlaced", nullptr, "refresh every other picture line only",
      [](HackOptions& o, const std::string&, std::string&) {
          o.interlaced = true;
          return true;
      }},
-    {"-size", "WxH", nullptr,  // help made from the size table
+    {"size", "WxH", nullptr,  // help made from the size table
      [](HackOptions& o, const std::string& value, std::string& error) { return readPictureSize(value, o, error); }},
-    {"-fps", nullptr, "show the frame rate",
+    {"fps", nullptr, "show the frame rate on the picture",
      [](HackOptions& o, const std::string&, std::string&) {
          o.showFrameRate = true;
          return true;
      }},
-    {"-settings", "FILE", "start from a Windows settings file (PyroLum.cfg), as the Windows saver does",
+    {"no-fps", nullptr, "don't show it (the default)",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.showFrameRate = false;
+         return true;
+     }},
+    {"settings", "FILE", "start from a Windows settings file (PyroLum.cfg), as the Windows saver does",
      [](HackOptions& o, const std::string& value, std::string&) {
          o.settingsFile = value;
          return true;
      }},
-    {"-preset-dir", "DIR", "where the preset files (*.pyl) are; default $XDG_DATA_HOME/pyrolume/presets",
+    {"preset-dir", "DIR", "read the preset files (*.pyl) of DIR alone, not those of the usual places",
      [](HackOptions& o, const std::string& value, std::string&) {
          o.presetDirectory = value;
          return true;
      }},
-    {"-delay", "USEC", "microseconds from one tick of seven steps to the next (default 10000)",
+    {"delay", "USEC", "microseconds from one tick of seven steps to the next (default 10000)",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long delay = 0;
          if (!readUnsigned(value, maxDelayMicroseconds, false, delay)) {
-             error = "-delay wants microseconds 0 .. " + std::to_string(maxDelayMicroseconds) + ", not '" +
-                     value + "'";
+             error = "wants microseconds 0 .. " + std::to_string(maxDelayMicroseconds) + ", not '" + value + "'";
              return false;
          }
          o.delayMicroseconds = static_cast<long>(delay);
          return true;
      }},
-    {"-verbose", nullptr, "say on standard error, at the end, how many steps and pictures were made",
+    {"verbose", nullptr, "say on standard error, at the end, how many steps and pictures were made",
      [](HackOptions& o, const std::string&, std::string&) {
          o.verbose = true;
          return true;
      }},
-    {"-seed", "S", "for checks: seed the generator with S instead of the clock",
+    {"seed", "S", "for checks: seed the generator with S instead of the clock",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long seed = 0;
          if (!readUnsigned(value, 0xFFFFFFFFull, false, seed)) {
-             error = "-seed wants a whole number 0 .. 4294967295, not '" + value + "'";
+             error = "wants a whole number 0 .. 4294967295, not '" + value + "'";
              return false;
          }
          o.seed = static_cast<uint32_t>(seed);
          return true;
      }},
-    {"-steps", "N", "for checks: stop the bursts after N steps and keep showing the picture",
+    {"steps", "N", "for checks: stop the bursts after N steps and keep showing the picture",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long steps = 0;
          if (!readUnsigned(value, 0x7FFFFFFFull, false, steps)) {
-             error = "-steps wants a whole number 0 .. 2147483647, not '" + value + "'";
+             error = "wants a whole number 0 .. 2147483647, not '" + value + "'";
              return false;
          }
          o.stepLimit = static_cast<int64_t>(steps);
          return true;
      }},
+};
+
+// Options that every XScreenSaver module takes and that mean nothing for these bursts,
+// which always draw in colour with the window's own visual: taken, and ignored.
+struct IgnoredOption {
+    const char* name;
+    const char* valueName;
+};
+
+const IgnoredOption ignoredOptions[] = {
+    {"install", nullptr}, {"noinstall", nullptr}, {"visual", "V"},
+    {"mono", nullptr},    {"pair", nullptr},
 };
 
 const OptionRow* findOption(const std::string& name) {
@@ -163,39 +179,69 @@ const OptionRow* findOption(const std::string& name) {
     return nullptr;
 }
 
+const IgnoredOption* findIgnoredOption(const std::string& name) {
+    for (const IgnoredOption& option : ignoredOptions) {
+        if (name == option.name)
+            return &option;
+    }
+    return nullptr;
+}
+
+// "--name" and "-name" are the same option; the name without its dashes, or empty for
+// anything that isn't an option.
+std::string optionName(const std::string& argument) {
+    if (argument.size() > 2 && argument.compare(0, 2, "--") == 0)
+        return argument.substr(2);
+    if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-')
+        return argument.substr(1);
+    return "";
+}
+
+std::string withValue(const char* name, const char* valueName) {
+    return std::string("--") + name + (valueName ? std::string(" ") + valueName : "");
+}
+
 }  // namespace
 
 HackParse parseHackOptions(int argc, const char* const* argv, HackOptions& options, std::string& error) {
     for (int k = 1; k < argc; ++k) {
         const std::string argument = argv[k];
-        if (argument == "-help" || argument == "--help" || argument == "-h")
+        const std::string name = optionName(argument);
+        if (name == "help" || name == "h")
             return HackParse::help;
-        const OptionRow* row = findOption(argument);
-        if (row == nullptr) {
+        const OptionRow* row = findOption(name);
+        const IgnoredOption* ignored = row ? nullptr : findIgnoredOption(name);
+        if (row == nullptr && ignored == nullptr) {
             error = argument.compare(0, 1, "-") == 0 ? "unknown option '" + argument + "'"
                                                      : "unexpected argument '" + argument + "'";
             return HackParse::badArguments;
         }
+        const char* valueName = row ? row->valueName : ignored->valueName;
         std::string value;
-        if (row->valueName != nullptr) {
+        if (valueName != nullptr) {
             if (k + 1 >= argc) {
-                error = argument + " needs a value (" + row->valueName + ")";
+                error = argument + " needs a value (" + valueName + ")";
                 return HackParse::badArguments;
             }
             value = argv[++k];
         }
-        if (!row->apply(options, value, error))
+        if (row != nullptr && !row->apply(options, value, error)) {
+            error = argument + " " + error;
             return HackParse::badArguments;
+        }
     }
     return HackParse::run;
 }
 
 std::string hackUsage() {
-    std::string usage = "usage: pyrolume [options]\n";
+    std::string usage = "usage: pyrolume [options], each with one dash or two\n";
     for (const OptionRow& row : optionRows) {
-        std::string left = std::string("  ") + row.name + (row.valueName ? std::string(" ") + row.valueName : "");
+        std::string left = "  " + withValue(row.name, row.valueName);
         left.resize(std::max<size_t>(left.size() + 1, 20), ' ');
         usage += left + (row.help ? row.help : "the picture size: " + sizeList()) + "\n";
     }
-    return usage;
+    std::string common;
+    for (const IgnoredOption& option : ignoredOptions)
+        common += (common.empty() ? "" : ", ") + withValue(option.name, option.valueName);
+    return usage + "  " + common + ":\n                    taken as every XScreenSaver module takes them, and ignored\n";
 }

@@ -1,5 +1,7 @@
-// The command line of pyrolume, in the style of XScreenSaver's modules ("hacks"): one
-// dash, the window modes the daemon and its settings dialog use, and the saver's choices.
+// The command line of pyrolume, in the style of XScreenSaver's modules ("hacks"): each
+// option with one dash or two (XScreenSaver 6 passes "--root" and "--window-id ID"), the
+// window modes the daemon and its settings dialog use, the options every module takes,
+// and the saver's choices.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -30,8 +32,9 @@ struct HackOptions {
 enum class HackParse { run, help, badArguments };
 
 // Reads argv[1..argc-1]. When a choice is given twice, the last one counts (the modes
-// included, so a mode appended to a command line replaces the one in it). On
-// badArguments, error says in one line what is wrong.
+// included, so a mode appended to a command line replaces the one in it). -install,
+// -noinstall, -visual V, -mono and -pair are taken and change nothing. On
+// badArguments, error says in one line what is wrong, naming the option as written.
 HackParse parseHackOptions(int argc, const char* const* argv, HackOptions& options, std::string& error);
 
 // The usage message: a synopsis line and one line per option, each ending in a line feed.

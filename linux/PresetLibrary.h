@@ -1,24 +1,28 @@
-// The preset library of the Linux saver: the preset files of one directory, as the
-// Windows configuration dialog builds its library from the installation directory, or
-// the built-in presets when the directory holds none. And finding a preset by name.
+// The preset library of the Linux saver: the preset files of the preset directories, as
+// the Windows configuration dialog builds its library from the installation directory,
+// or the built-in presets when there are none. And finding the preset a command line
+// names.
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "render/Pyrolux.h"
 
-// Where preset files are looked for when -preset-dir isn't given:
-// $XDG_DATA_HOME/pyrolume/presets, or ~/.local/share/pyrolume/presets when
-// XDG_DATA_HOME is unset, empty or relative (the XDG rule). Empty when neither
-// variable gives a place.
-std::string defaultPresetDirectory(const char* xdgDataHome, const char* home);
+// Fills the engine's library with the preset files of directories: directory after
+// directory, each one's files in the order of their names (so that a seed gives the
+// same bursts wherever the files lie), the first 128 that can be read. A file name that
+// an earlier directory has hides the same name in the later ones: a user's own
+// "Vagary.pyl" takes the place of the shipped one. Without any file, the library holds
+// all nineteen built-in presets. engine is a fresh one, whose library still holds the
+// built-in texts.
+void fillPresetLibrary(const std::vector<std::string>& directories, Pyrolux& engine);
 
-// Fills the engine's library with the directory's preset files, in the order of their
-// file names (so that a seed gives the same bursts wherever the files lie), the first
-// 128 that can be read. Without any, the library holds all nineteen built-in presets.
-// engine is a fresh one, whose library still holds the built-in texts.
-void fillPresetLibrary(const std::string& directory, Pyrolux& engine);
-
-// The text of the preset called name: the first library slot below presetCount whose
-// list name it is, else the built-in preset of that name, else null. Blanks around
-// either name don't count (one built-in name ends in a blank).
-const char* findPresetText(const Pyrolux& engine, const std::string& name);
+// The text of the preset that wanted names, the first found of:
+// 1. the library slot below presetCount, then the built-in preset, whose name is wanted
+//    (blanks around either name don't count: one built-in name ends in a blank);
+// 2. the same whose name has the key (presetKey) of wanted, such as big-mac;
+// 3. the preset file of directories (in their order) called wanted or wanted.pyl, or
+//    whose name without .pyl has the key of wanted.
+std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vector<std::string>& directories,
+                                          const std::string& wanted);

@@ -1,7 +1,7 @@
 // pyrolume: the bursts as an XScreenSaver module. It draws where the daemon, the
-// settings dialog or the user's -window asks, at the Windows saver's pace, and ends
-// with status 0 on SIGTERM or when its window goes away; bad options end it with a
-// usage message and status 2.
+// settings dialog or the user's -window asks, at the Windows saver's pace. It ends by
+// the signal after SIGTERM, SIGINT or SIGHUP, with status 0 when its window goes away,
+// and with a one-line message and status 2 on bad options.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -26,9 +26,8 @@ constexpr int failureStatus = 1;
 using Clock = std::chrono::steady_clock;
 
 int complain(const std::string& message, int status) {
-    std::fprintf(stderr, "pyrolume: %s\n", message.c_str());
-    if (status == badArgumentsStatus)
-        std::fputs(hackUsage().c_str(), stderr);
+    std::fprintf(stderr, "pyrolume: %s%s\n", message.c_str(),
+                 status == badArgumentsStatus ? " (pyrolume --help lists the options)" : "");
     return status;
 }
 
@@ -160,5 +159,7 @@ int main(int argc, char** argv) {
     watchWindow(target->window);
     const int status = run(display, *target, options, settings ? &*settings : nullptr, idle);
     XCloseDisplay(display);
+    if (const int signal = shutdownSignal())
+        endBySignal(signal);
     return status;
 }

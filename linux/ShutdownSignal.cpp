@@ -3,6 +3,7 @@
 #include <sys/select.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -10,8 +11,9 @@ constexpr int shutdownSignals[] = {SIGTERM, SIGINT, SIGHUP};
 volatile sig_atomic_t requested = 0;
 sigset_t unblocked;   // the mask to wait with
 
-void noteShutdown(int) {
-    requested = 1;
+void noteShutdown(int signal) {
+    if (requested == 0)
+        requested = signal;
 }
 
 }  // namespace
@@ -33,6 +35,21 @@ void blockShutdownSignals() {
 
 bool shutdownRequested() {
     return requested != 0;
+}
+
+int shutdownSignal() {
+    return requested;
+}
+
+void endBySignal(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
+    // The default action of the shutdown signals ends the process before this.
+    std::_Exit(128 + signal);
 }
 
 void waitForInput(int fd, const timespec* timeout) {

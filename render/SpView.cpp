@@ -1,6 +1,8 @@
 #include "render/SpView.h"
 
+#if PYROLUME_X86
 #include <cpuid.h>
+#endif
 #include <cstddef>
 #include <memory>
 
@@ -13,6 +15,14 @@ BlurPath blurPath = BlurPath::onePixel;
 
 namespace {
 
+// The buffers have spare pixels beyond the picture, as the windows' bitmaps expect.
+constexpr int allocationMargin = 5;
+
+struct ProcessorFeatures {
+    bool mmx = false, sse2 = false, ssse3 = false, avx2 = false;
+};
+
+#if PYROLUME_X86
 // The processor's feature query: leaf 1 (EDX, ECX) and leaf 7 (EBX).
 constexpr unsigned cpuidFeatureLeaf = 1;
 constexpr unsigned cpuidExtendedFeatureLeaf = 7;
@@ -23,12 +33,6 @@ constexpr unsigned osSavesStateBit = 1u << 27;      // leaf 1, ECX: XGETBV avail
 constexpr unsigned avxFeatureBit = 1u << 28;        // leaf 1, ECX
 constexpr unsigned avx2FeatureBit = 1u << 5;        // leaf 7, EBX
 constexpr unsigned sseAndAvxStateSaved = 0x6;       // XCR0 bits 1 and 2
-// The buffers have spare pixels beyond the picture, as the windows' bitmaps expect.
-constexpr int allocationMargin = 5;
-
-struct ProcessorFeatures {
-    bool mmx = false, sse2 = false, ssse3 = false, avx2 = false;
-};
 
 // Extended register state the operating system saves on a thread switch (XCR0).
 unsigned savedRegisterState()
@@ -55,16 +59,21 @@ ProcessorFeatures queryProcessor()
         features.avx2 = (ebx7 & avx2FeatureBit) != 0;
     return features;
 }
+#else
+// Other processors have none of these instruction sets.
+ProcessorFeatures queryProcessor()
+{
+    return {};
+}
+#endif
 
-// The fast paths' shared call; onePixel never comes here.
+// The fast paths' shared call; onePixel comes here only as the packed routines' path
+// off x86.
 void runFastPass(SpView& view, uint32_t* display, bool keepByte3)
 {
     const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3};
     switch (blurPath) {
-    case BlurPath::onePixel:
-    case BlurPath::plain:
-        blurPassPlain(job);
-        return;
+#if PYROLUME_X86
     case BlurPath::sse2:
         blurPassSse2(job);
         return;
@@ -74,15 +83,29 @@ void runFastPass(SpView& view, uint32_t* display, bool keepByte3)
     case BlurPath::avx2:
         blurPassAvx2(job);
         return;
+#else
+    case BlurPath::sse2:    // never chosen: blurPathRuns says no
+    case BlurPath::ssse3:
+    case BlurPath::avx2:
+#endif
+    case BlurPath::onePixel:
+    case BlurPath::plain:
+        blurPassPlain(job);
+        return;
     }
 }
 
+// Without x86 there is no MMX, so no one-pixel MMX form either: the packed routines'
+// one-pixel path is the plain one there.
 void packedBlurPass(SpView& view, uint32_t* display)
 {
-    if (blurPath == BlurPath::onePixel)
+#if PYROLUME_X86
+    if (blurPath == BlurPath::onePixel) {
         blurPassOnePixelMmx(view, display);
-    else
-        runFastPass(view, display, false);
+        return;
+    }
+#endif
+    runFastPass(view, display, false);
 }
 
 // The portable routine's one-pixel form, byte by byte, reading each left neighbour back

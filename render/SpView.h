@@ -12,7 +12,9 @@ extern int mmxPresent;
 // How the filter routines compute; every path gives the same bytes. onePixel is the
 // routines' defining form, one pixel at a time, reading each left neighbour back from
 // the picture. The others are fast: plain in integer code for any processor; sse2, ssse3
-// and avx2 with those instruction sets, only where the processor has them.
+// and avx2 with those instruction sets, only where the processor has them. Processors
+// other than x86 have no MMX: there mmxPresent is 0, and the MMX routines, called
+// directly, compute along the plain path even when onePixel is chosen.
 enum class BlurPath { onePixel, plain, sse2, ssse3, avx2 };
 
 // The path the filter routines take; every view construction sets the fastest one the

@@ -48,18 +48,29 @@ std::vector<std::string> listPresetFiles(const char* installDir) {
     return listMatchingFiles(*pattern);
 }
 
-bool readPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine, std::string& listName) {
-    char* slot = freeSlot(engine);
+std::optional<std::string> readPresetText(const char* installDir, const std::string& fileName) {
     const std::optional<std::string> path = buildPath(installDir, fileName);
-    if (slot == nullptr || !path)
-        return false;
+    if (!path)
+        return std::nullopt;
     FILE* file = std::fopen(path->c_str(), "rb");
     if (file == nullptr)
-        return false;
+        return std::nullopt;
     char firstLine[lineBufferSize];
     readLine(file, firstLine, sizeof firstLine);
-    readLine(file, slot, presetSlotSize);
+    char text[presetSlotSize];
+    const int32_t length = readLine(file, text, sizeof text);
     std::fclose(file);
+    return std::string(text, static_cast<size_t>(length));
+}
+
+bool readPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine, std::string& listName) {
+    char* slot = freeSlot(engine);
+    if (slot == nullptr)
+        return false;
+    const std::optional<std::string> text = readPresetText(installDir, fileName);
+    if (!text)
+        return false;
+    std::memcpy(slot, text->c_str(), text->size() + 1);
     engine.applyPreset(slot);
     engine.burstCountdown = -1;
     listName = presetListName(slot);

@@ -26,6 +26,11 @@ bool writePresetFile(const std::string& path, const std::string& name, const std
 // the file system gives them.
 std::vector<std::string> listPresetFiles(const char* installDir);
 
+// Line 2 of installDir's preset file fileName, the preset text with its line feed, at
+// most 254 characters (the rest of a longer line is dropped, as a library slot holds
+// it). Nothing when the file doesn't open or its path doesn't fit.
+std::optional<std::string> readPresetText(const char* installDir, const std::string& fileName);
+
 // The file part of the dialog's readPresetFile: reads line 2 of installDir's file
 // fileName into library slot presetCount (at most 254 characters, the rest of a longer
 // line is dropped), applies it, sets burstCountdown to -1, gives the entry's list name

@@ -2,9 +2,9 @@
 windows it draws into, what it shows there, how it ends, and its settings-dialog
 description."""
 import contextlib
+import glob
 import os
 import re
-import shlex
 import shutil
 import signal
 import subprocess
@@ -191,6 +191,12 @@ class PyrolumeTestCase(unittest.TestCase):
     def assertEndsWith(self, proc, code, seconds=5):
         self.assertEqual(code, wait_exit(proc, seconds), proc.args)
 
+    def assertStops(self, proc, sig=signal.SIGTERM):
+        """The daemon's way to stop a module: the module ends by the signal, as
+        every other module does."""
+        proc.send_signal(sig)
+        self.assertEndsWith(proc, -sig)
+
     def assertRuns(self, proc, seconds=1.0):
         if wait_exit(proc, seconds) is not None:
             self.fail("ended early: %s" % proc.stderr.read())
@@ -266,8 +272,7 @@ class Modes(PyrolumeTestCase):
                     self.assertLessEqual(abs(box[k] - inside[k]), 8, (box, inside))
                 self.assertNotIn(bytes(GREY), [region(shot, px, py, 1, 1) for px, py in
                                                ((0, 0), (area_w - 1, area_h - 1))])
-                proc.send_signal(signal.SIGTERM)
-                self.assertEndsWith(proc, 0)
+                self.assertStops(proc)
                 if window:
                     window.close()
 
@@ -282,33 +287,41 @@ class Modes(PyrolumeTestCase):
                 window.command("destroy")
                 self.assertEndsWith(proc, 0)
 
-    def test_sigterm_ends_it_with_status_0(self):
+    def test_a_shutdown_signal_ends_it_by_that_signal(self):
         window = self.make_window(300, 200)
-        cases = [["-window"], ["-root", "-delay", "0"], ["-root", "-size", "1024x768", "-fps"],
-                 ["-window-id", window.id], ["-root", "-settings", os.path.join(self.work, "none.cfg")]]
-        for args in cases:
-            with self.subTest(args=args):
+        cases = [(["-window"], signal.SIGTERM), (["--root", "--delay", "0"], signal.SIGTERM),
+                 (["-root", "-size", "1024x768", "-fps"], signal.SIGINT),
+                 (["--window-id", window.id], signal.SIGHUP),
+                 (["-root", "-settings", os.path.join(self.work, "none.cfg")], signal.SIGTERM)]
+        for args, sig in cases:
+            with self.subTest(args=args, signal=sig):
                 proc = self.pyrolume(*args)
                 self.assertRuns(proc)
-                proc.send_signal(signal.SIGTERM)
-                self.assertEndsWith(proc, 0)
+                self.assertStops(proc, sig)
 
-    def test_bad_command_lines_are_refused_with_a_message(self):
+    def test_bad_command_lines_are_refused_with_one_line(self):
         cases = [  # arguments, status, what the message says
-            (["-bogus"], 2, "unknown option '-bogus'"),
+            (["--bogus"], 2, "unknown option '--bogus'"),
             (["-size", "333x222"], 2, "-size wants one of"),
-            (["-delay"], 2, "-delay needs a value"),
+            (["--delay"], 2, "--delay needs a value"),
             (["-window-id", "junk"], 2, "-window-id wants a window number"),
-            (["-root", "-preset", "No such preset"], 2, "no preset is called 'No such preset'"),
-            (["-window-id", "0x7fffffff"], 1, "there is no window 0x7fffffff"),
+            (["--root", "--preset", "No such preset"], 2, "no preset is called 'No such preset'"),
+            (["--window-id", "0x7fffffff"], 1, "there is no window 0x7fffffff"),
         ]
         for args, status, message in cases:
             with self.subTest(args=args):
                 proc = self.pyrolume(*args)
                 self.assertEndsWith(proc, status)
-                error = proc.stderr.read()
-                self.assertIn("pyrolume: " + message, error)
-                self.assertEqual(status == 2, "usage: pyrolume" in error, error)
+                lines = proc.stderr.read().splitlines()
+                self.assertEqual(1, len(lines), lines)
+                self.assertIn("pyrolume: " + message, lines[0])
+                self.assertEqual(status == 2, "pyrolume --help" in lines[0], lines[0])
+
+    def test_help_lists_the_options_on_standard_output(self):
+        proc = self.pyrolume("--help")
+        self.assertEndsWith(proc, 0)
+        self.assertIn("--window-id ID", proc.stdout.read())
+        self.assertEqual("", proc.stderr.read())
 
     def test_fps_draws_the_rates_on_the_window_and_writes_nothing(self):
         window = self.make_window(800, 600)
@@ -316,8 +329,7 @@ class Modes(PyrolumeTestCase):
         self.assertRuns(proc, 2.5)
         shot = screenshot()
         save_screenshot(os.path.join(SHOTS, "fps.png"))
-        proc.send_signal(signal.SIGTERM)
-        self.assertEndsWith(proc, 0)
+        self.assertStops(proc)
         self.assertEqual(proc.stdout.read(), "")
         # The label stands in the black margin below the picture, in the bottom left corner.
         label = region(shot, 0, 600 - 24, 200, 24)
@@ -344,8 +356,7 @@ class SamePicture(PyrolumeTestCase):
         where = ["-window-id", window.id] if window else ["-root"]
         proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps))
         self.assertShows(expected, 0, 0, area_w, area_h, "settings-mode%d" % fields["mode_index"])
-        proc.send_signal(signal.SIGTERM)
-        self.assertEndsWith(proc, 0)
+        self.assertStops(proc)
         if window:
             window.close()
 
@@ -384,39 +395,73 @@ class SamePicture(PyrolumeTestCase):
         self.assertShows(stretched(work, 200, 150, 160, 120), 0, 0, 160, 120, "preview-160x120")
         window.command("resize 800 600")
         self.assertShows(b"".join(raw_to_rgb(display, 800, 600)), 0, 0, 800, 600, "resized-800x600")
-        proc.send_signal(signal.SIGTERM)
-        self.assertEndsWith(proc, 0)
+        self.assertStops(proc)
 
 
-class SettingsDialogDescription(PyrolumeTestCase):
-    def test_every_choice_of_pyrolume_xml_is_a_command_line_pyrolume_takes(self):
-        saver = ElementTree.parse(XML).getroot()
-        self.assertEqual(("screensaver", "pyrolume"), (saver.tag, saver.get("name")))
-        ids = [e.get("id") for e in saver.iter() if e.get("id")]
+def preset_key(name):
+    """The plain key a preset is chosen by: lower case, every run of other characters
+    than letters and digits one "-", none at the ends."""
+    key = re.sub(r"[^A-Za-z0-9\x80-\xff]+", "-", name).strip("-").lower()
+    return key or ("-" if name else "")
+
+
+def shipped_preset_names():
+    names = []
+    for path in sorted(glob.glob(os.path.join(TOP, "assets", "presets", "*.pyl"))):
+        with open(path, "rb") as f:
+            line = f.read().split(b"\n")[1].decode("latin-1")
+        names.append(line[1:line.index(">")].strip())
+    return names
+
+
+class SettingsPane(PyrolumeTestCase):
+    saver = ElementTree.parse(XML).getroot()
+
+    def test_the_description_follows_the_conventions_of_xscreensavers_own(self):
+        self.assertEqual(("screensaver", "pyrolume", "Pyrolume"),
+                         (self.saver.tag, self.saver.get("name"), self.saver.get("_label")))
+        self.assertEqual("--root", self.saver.find("command").get("arg"))
+        ids = [e.get("id") for e in self.saver.iter() if e.get("id")]
         self.assertEqual(len(ids), len(set(ids)), "ids repeat")
-        # A menu is one switch with several values, and its default adds nothing.
-        for menu in saver.iter("select"):
-            args = [o.get("arg-set") for o in menu.iter("option")]
-            self.assertEqual(1, args.count(None), menu.get("id"))
-            self.assertEqual(1, len({shlex.split(a)[0] for a in args if a}), menu.get("id"))
-        settings = self.settings_file(mode_index=1)
-        choices = []
-        for e in saver.iter():
+        description = self.saver.find("_description").text.strip()
+        self.assertRegex(description.splitlines()[-1], r"^Written by [^;]+; \d{4}\.$")
+        for e in self.saver.iter():
             for key in ("arg", "arg-set", "arg-unset"):
                 if e.get(key):
-                    value = {"number": e.get("default"), "file": settings, "string": self.work}.get(e.tag, "")
-                    choices.append(e.get(key).replace("%", value))
-        self.assertIn("-root", choices)
-        self.assertTrue(any(re.match(r"-preset '", c) for c in choices))
-        # Each choice as the daemon would run it; -steps 1 keeps them from loading the display.
-        procs = [(c, self.pyrolume("-window", *shlex.split(c), "-steps", "1")) for c in choices]
-        time.sleep(2)
-        for choice, proc in procs:
-            with self.subTest(choice=choice):
-                if proc.poll() is not None:
-                    self.fail("%s: %s" % (choice, proc.stderr.read()))
-                proc.send_signal(signal.SIGTERM)
-                self.assertEndsWith(proc, 0)
+                    with self.subTest(argument=e.get(key)):
+                        # Two dashes, and words that no shell needs quoted, so that the
+                        # pane reads back what it wrote.
+                        self.assertTrue(e.get(key).startswith("--"))
+                        for word in e.get(key).split():
+                            self.assertRegex(word, r"^[A-Za-z0-9_.,%/-]+$")
+        # A menu is one switch with several values, and its default adds nothing.
+        for menu in self.saver.iter("select"):
+            args = [o.get("arg-set") for o in menu.iter("option")]
+            self.assertEqual(None, args[0], menu.get("id"))
+            self.assertEqual(1, args.count(None), menu.get("id"))
+            self.assertEqual(1, len({a.split()[0] for a in args if a}), menu.get("id"))
+        for number in self.saver.iter("number"):
+            self.assertLessEqual(int(number.get("low")), int(number.get("default")))
+            self.assertLessEqual(int(number.get("default")), int(number.get("high")))
+
+    def test_it_uses_only_what_the_descriptions_of_xscreensaver_use(self):
+        installed = glob.glob("/usr/share/xscreensaver/config/*.xml")
+        installed = [p for p in installed if os.path.basename(p) != "pyrolume.xml"]
+        self.assertTrue(installed, "no xscreensaver-data, which scripts/setup installs")
+        used = set()
+        for path in installed:
+            for e in ElementTree.parse(path).getroot().iter():
+                used |= {(e.tag, attribute) for attribute in e.attrib} | {(e.tag, None)}
+        for e in self.saver.iter():
+            self.assertIn((e.tag, None), used, e.tag)
+            for attribute in e.attrib:
+                self.assertIn((e.tag, attribute), used)
+
+    def test_every_preset_of_the_menu_is_chosen_by_its_key(self):
+        menu = [o for o in self.saver.iter("option") if (o.get("arg-set") or "").startswith("--preset ")]
+        self.assertEqual(sorted(shipped_preset_names()), sorted(o.get("_label") for o in menu))
+        for option in menu:
+            self.assertEqual("--preset " + preset_key(option.get("_label")), option.get("arg-set"))
 
 
 if __name__ == "__main__":

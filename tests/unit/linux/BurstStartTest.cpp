@@ -129,7 +129,7 @@ TEST_F(BurstStartTest, AnUnknownPresetIsNamedInTheError) {
 }
 
 TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLineGoesOnTop) {
-    addPresetFile("ignored.pyl", "Ignored", 5);   // the file's library is used, not the directory
+    addPresetFile("elsewhere.pyl", "Outside", 5);   // the file's library is used, not the directory
     const SaverSettings fromFile = settings(2, 0, 1, 1);
     const BurstPair& bursts = start(&fromFile);
     EXPECT_EQ(2, bursts.engine()->presetCount);
@@ -144,7 +144,12 @@ TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLi
     EXPECT_EQ(0, bursts.engine()->randomPreset);
     EXPECT_EQ(1, bursts.view()->interlaced);
 
-    options.presetName = "Ignored";
+    // A preset file is still found by its name.
+    options.presetName = "elsewhere.pyl";
+    EXPECT_EQ(5, start(&fromFile).engine()->redBase);
+    EXPECT_EQ(2, bursts.engine()->presetCount);
+
+    options.presetName = "Outside";   // the name inside the file, not in the library
     const std::string error = startError(&fromFile);
     EXPECT_NE(std::string::npos, error.find("settings file")) << error;
 }
@@ -161,23 +166,6 @@ TEST_F(BurstStartTest, TheSeedDecidesThePictureNotTheClock) {
     const std::vector<uint32_t> picture = pictureFor(1234);
     EXPECT_EQ(picture, pictureFor(1234));
     EXPECT_NE(picture, pictureFor(1235));
-}
-
-TEST(DefaultPresetDirectory, FollowsTheXdgRule) {
-    const struct {
-        const char* xdgDataHome;
-        const char* home;
-        const char* directory;
-    } cases[] = {
-        {"/data", "/home/u", "/data/pyrolume/presets"},
-        {nullptr, "/home/u", "/home/u/.local/share/pyrolume/presets"},
-        {"", "/home/u", "/home/u/.local/share/pyrolume/presets"},
-        {"relative", "/home/u", "/home/u/.local/share/pyrolume/presets"},
-        {nullptr, nullptr, ""},
-        {nullptr, "", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.directory, defaultPresetDirectory(c.xdgDataHome, c.home));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -23,27 +24,51 @@ TEST(HackOptions, WithoutArgumentsItOpensItsOwnWindowAtTheWindowsPace) {
     EXPECT_FALSE(options.interlaced || options.showFrameRate);
 }
 
-TEST(HackOptions, EveryOptionIsRead) {
+TEST(HackOptions, EveryOptionIsReadWithOneDashOrTwo) {
+    const std::vector<const char*> arguments = {
+        "root", "preset", "Big Mac", "no-random", "interlaced", "size", "1024x768", "fps", "settings",
+        "/s/PyroLum.cfg", "preset-dir", "/p", "delay", "0", "seed", "4294967295", "steps", "2147483647"};
+    for (const char* dashes : {"-", "--"}) {
+        std::vector<std::string> written;
+        for (const char* argument : arguments)
+            written.push_back(std::islower(static_cast<unsigned char>(argument[0])) ? dashes + std::string(argument)
+                                                                                    : argument);
+        std::vector<const char*> argv;
+        for (const std::string& argument : written)
+            argv.push_back(argument.c_str());
+        HackOptions options;
+        std::string error;
+        ASSERT_EQ(HackParse::run, parse(argv, options, error)) << dashes << ": " << error;
+        EXPECT_EQ(HackOptions::Mode::root, options.mode);
+        EXPECT_EQ("Big Mac", options.presetName.value());
+        EXPECT_FALSE(options.randomPreset.value());
+        EXPECT_TRUE(options.interlaced);
+        EXPECT_EQ(1024, options.pictureSize->width);
+        EXPECT_EQ(768, options.pictureSize->height);
+        EXPECT_TRUE(options.showFrameRate);
+        EXPECT_EQ("/s/PyroLum.cfg", options.settingsFile.value());
+        EXPECT_EQ("/p", options.presetDirectory.value());
+        EXPECT_EQ(0, options.delayMicroseconds);
+        EXPECT_EQ(4294967295u, options.seed.value());
+        EXPECT_EQ(2147483647, options.stepLimit.value());
+    }
+}
+
+TEST(HackOptions, TheOptionsEveryModuleTakesChangeNothing) {
+    // As the settings dialog runs a preview: its own mode and window appended.
     HackOptions options;
     std::string error;
     ASSERT_EQ(HackParse::run,
-              parse({"-root", "-preset", "Big Mac", "-no-random", "-interlaced", "-size", "1024x768", "-fps",
-                     "-settings", "/s/PyroLum.cfg", "-preset-dir", "/p", "-delay", "0", "-seed", "4294967295",
-                     "-steps", "2147483647"},
+              parse({"-root", "--install", "-noinstall", "--visual", "-window", "--mono", "-pair", "--verbose",
+                     "--no-fps", "--window-id", "0x401F50"},
                     options, error))
         << error;
-    EXPECT_EQ(HackOptions::Mode::root, options.mode);
-    EXPECT_EQ("Big Mac", options.presetName.value());
-    EXPECT_FALSE(options.randomPreset.value());
-    EXPECT_TRUE(options.interlaced);
-    EXPECT_EQ(1024, options.pictureSize->width);
-    EXPECT_EQ(768, options.pictureSize->height);
+    EXPECT_EQ(HackOptions::Mode::windowId, options.mode);   // -visual took its value, -window
+    EXPECT_EQ(0x401F50u, options.windowId);
+    EXPECT_FALSE(options.showFrameRate);
+    EXPECT_TRUE(options.verbose);   // the one that means something here: counts at the end
+    ASSERT_EQ(HackParse::run, parse({"--fps", "-no-fps", "-fps"}, options, error));
     EXPECT_TRUE(options.showFrameRate);
-    EXPECT_EQ("/s/PyroLum.cfg", options.settingsFile.value());
-    EXPECT_EQ("/p", options.presetDirectory.value());
-    EXPECT_EQ(0, options.delayMicroseconds);
-    EXPECT_EQ(4294967295u, options.seed.value());
-    EXPECT_EQ(2147483647, options.stepLimit.value());
 }
 
 TEST(HackOptions, WindowIdsAreDecimalOrHexadecimal) {
@@ -92,10 +117,14 @@ TEST(HackOptions, BadArgumentsAreNamed) {
         const char* errorPart;
     } cases[] = {
         {{"-bogus"}, "unknown option '-bogus'"},
-        {{"--root"}, "unknown option '--root'"},
+        {{"---root"}, "unknown option '---root'"},
+        {{"--"}, "unknown option '--'"},
+        {{"-"}, "unknown option '-'"},
         {{"stray"}, "unexpected argument 'stray'"},
         {{"-size"}, "-size needs a value (WxH)"},
-        {{"-preset"}, "-preset needs a value (NAME)"},
+        {{"--preset"}, "--preset needs a value (NAME)"},
+        {{"--visual"}, "--visual needs a value (V)"},
+        {{"--size", "333x222"}, "--size wants one of"},
         {{"-size", "333x222"}, "-size wants one of 320x240, 400x300, 512x384, 640x480, 800x600, 1024x768"},
         {{"-size", "640X480"}, "not '640X480'"},
         {{"-size", "1280x1024"}, "not '1280x1024'"},
@@ -103,7 +132,7 @@ TEST(HackOptions, BadArgumentsAreNamed) {
         {{"-delay", "10000001"}, "not '10000001'"},
         {{"-delay", "1e4"}, "not '1e4'"},
         {{"-delay", ""}, "not ''"},
-        {{"-window-id", "0"}, "-window-id wants a window number"},
+        {{"--window-id", "0"}, "--window-id wants a window number"},
         {{"-window-id", "0x"}, "not '0x'"},
         {{"-window-id", "0x100000000"}, "not '0x100000000'"},
         {{"-window-id", "12ab"}, "not '12ab'"},
@@ -119,16 +148,17 @@ TEST(HackOptions, BadArgumentsAreNamed) {
     }
 }
 
-TEST(HackOptions, HelpIsAskedForInThreeWaysAndListsEveryOption) {
-    for (const char* help : {"-help", "--help", "-h"}) {
+TEST(HackOptions, HelpIsAskedForWithOneDashOrTwoAndListsEveryOption) {
+    for (const char* help : {"-help", "--help", "-h", "--h"}) {
         HackOptions options;
         std::string error;
         EXPECT_EQ(HackParse::help, parse({"-root", help, "-bogus"}, options, error)) << help;
     }
     const std::string usage = hackUsage();
-    for (const char* name : {"-root ", "-window-id ID", "-window ", "-preset NAME", "-random ", "-no-random ",
-                             "-interlaced ", "-size WxH", "-fps ", "-settings FILE", "-preset-dir DIR",
-                             "-delay USEC", "-seed S", "-steps N", "320x240", "1024x768"})
+    for (const char* name : {"--root ", "--window-id ID", "--window ", "--preset NAME", "--random ", "--no-random ",
+                             "--interlaced ", "--size WxH", "--fps ", "--no-fps ", "--settings FILE",
+                             "--preset-dir DIR", "--delay USEC", "--seed S", "--steps N", "320x240", "1024x768",
+                             "--install", "--noinstall", "--visual V", "--mono", "--pair", "--verbose"})
         EXPECT_NE(std::string::npos, usage.find(name)) << name;
 }
 

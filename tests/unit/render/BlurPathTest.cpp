@@ -196,7 +196,7 @@ TEST(BlurPath, ConstructionPicksTheFastestPathThatRuns)
     EXPECT_TRUE(blurPathRuns(blurPath));
     EXPECT_NE(BlurPath::onePixel, blurPath);
     // Every x86 processor this program meets has SSE2; the plain path is for the rest.
-    EXPECT_TRUE(blurPathRuns(BlurPath::sse2));
+    EXPECT_EQ(PYROLUME_X86 == 1, blurPathRuns(BlurPath::sse2));
 }
 
 }  // namespace

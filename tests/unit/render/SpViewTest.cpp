@@ -65,8 +65,8 @@ TEST(SpView, ConstructionSizesAndZeroBuffers)
     EXPECT_EQ(0, odd.interlaced);
     EXPECT_EQ(0, odd.hasDisplay);
     EXPECT_EQ(nullptr, odd.displayBuffer);
-    // Every x86 processor this program meets has MMX.
-    EXPECT_EQ(1, mmxPresent);
+    // Every x86 processor this program meets has MMX; no other processor has.
+    EXPECT_EQ(PYROLUME_X86, mmxPresent);
 
     SpView dialog(300, 300, 1);
     EXPECT_EQ(150, dialog.workWidth);
