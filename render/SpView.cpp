@@ -56,12 +56,19 @@ ProcessorFeatures queryProcessor()
     return features;
 }
 
-// The fast paths' shared call; onePixel never comes here.
-void runFastPass(SpView& view, uint32_t* display, bool keepByte3)
+// One blur pass along the chosen path: keepByte3 for the portable routine's pass, not
+// for the MMX routines', which blur all four bytes. display null leaves the display
+// picture alone.
+void blurPass(SpView& view, uint32_t* display, bool keepByte3)
 {
     const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3};
     switch (blurPath) {
     case BlurPath::onePixel:
+        if (keepByte3)
+            blurPassOnePixelPortable(view, display);
+        else
+            blurPassOnePixelMmx(view, display);
+        return;
     case BlurPath::plain:
         blurPassPlain(job);
         return;
@@ -79,48 +86,12 @@ void runFastPass(SpView& view, uint32_t* display, bool keepByte3)
 
 void packedBlurPass(SpView& view, uint32_t* display)
 {
-    if (blurPath == BlurPath::onePixel)
-        blurPassOnePixelMmx(view, display);
-    else
-        runFastPass(view, display, false);
+    blurPass(view, display, false);
 }
 
-// The portable routine's one-pixel form, byte by byte, reading each left neighbour back
-// from the picture.
-void blurPassOnePixelPortable(SpView& view, uint32_t* display)
-{
-    constexpr uint32_t untouchedByte = 0xFF000000u;
-    const int w = view.workWidth;
-    const int pixelCount = w * view.workHeight;
-    uint32_t* const p = view.workBuffer;
-    int computedInRow = 0;
-    for (int k = w + 1; k <= pixelCount - w - 2; ++k) {
-        uint32_t blurred = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const uint32_t sum = ((p[k - 1] >> shift) & 0xFFu) + ((p[k + 1] >> shift) & 0xFFu) +
-                                 ((p[k - w] >> shift) & 0xFFu) + ((p[k + w] >> shift) & 0xFFu);
-            blurred |= (sum / 4) << shift;
-        }
-        p[k] = (p[k] & untouchedByte) | blurred;
-        if (display == nullptr)
-            continue;
-        display[0] = (display[0] & untouchedByte) | blurred;
-        display[1] = (display[1] & untouchedByte) | blurred;
-        display += 2;
-        if (++computedInRow == w) {
-            computedInRow = 0;
-            display += 2 * w;
-        }
-    }
-}
-
-// The portable routine's pass; display null leaves the display picture alone.
 void portableBlurPass(SpView& view, uint32_t* display)
 {
-    if (blurPath == BlurPath::onePixel)
-        blurPassOnePixelPortable(view, display);
-    else
-        runFastPass(view, display, true);
+    blurPass(view, display, true);
 }
 
 }  // namespace
