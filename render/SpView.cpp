@@ -9,7 +9,6 @@
 #include "render/Random.h"
 
 int mmxPresent = 0;
-BlurPath blurPath = BlurPath::onePixel;
 
 namespace {
 
@@ -62,7 +61,7 @@ ProcessorFeatures queryProcessor()
 void blurPass(SpView& view, uint32_t* display, bool keepByte3)
 {
     const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3};
-    switch (blurPath) {
+    switch (blurPath()) {
     case BlurPath::onePixel:
         if (keepByte3)
             blurPassOnePixelPortable(view, display);
@@ -94,6 +93,13 @@ void portableBlurPass(SpView& view, uint32_t* display)
     blurPass(view, display, true);
 }
 
+// The path in force; the first use chooses it.
+BlurPath& chosenBlurPath()
+{
+    static BlurPath path = fastestBlurPath();
+    return path;
+}
+
 }  // namespace
 
 bool blurPathRuns(BlurPath path)
@@ -123,6 +129,16 @@ BlurPath fastestBlurPath()
     return BlurPath::plain;
 }
 
+BlurPath blurPath()
+{
+    return chosenBlurPath();
+}
+
+void setBlurPath(BlurPath path)
+{
+    chosenBlurPath() = path;
+}
+
 SpView::SpView(int width, int height, int hasDisplay_)
 {
     seedRandomFromClock();
@@ -140,7 +156,6 @@ SpView::SpView(int width, int height, int hasDisplay_)
     displayBuffer = hasDisplay ? new uint32_t[4 * workPixels]() : nullptr;
     workBuffer = work.release();
     mmxPresent = queryProcessor().mmx ? 1 : 0;
-    blurPath = fastestBlurPath();
 }
 
 SpView::~SpView()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FilterChoiceRestorer.h"
 #include "render/SpView.h"
 
 namespace {
@@ -128,6 +129,7 @@ constexpr int framesPerCase = 3;
 
 TEST(BlurPath, EveryFastPathGivesTheOnePixelBytes)
 {
+    const FilterChoiceRestorer restore;
     for (const NamedPath& path : fastPaths) {
         if (!blurPathRuns(path.path))
             continue;
@@ -138,9 +140,9 @@ TEST(BlurPath, EveryFastPathGivesTheOnePixelBytes)
                         uint32_t seed = static_cast<uint32_t>(w * 1000 + h);
                         ViewPair views(w, h, 1, picture.make, seed);
                         for (int frame = 0; frame < framesPerCase; ++frame) {
-                            blurPath = BlurPath::onePixel;
+                            setBlurPath(BlurPath::onePixel);
                             (views.reference.*routine.run)();
-                            blurPath = path.path;
+                            setBlurPath(path.path);
                             (views.fast.*routine.run)();
                             const std::string difference = views.difference();
                             ASSERT_EQ("", difference)
@@ -166,6 +168,7 @@ const FrameCase frameCases[] = {
 // filterFrame as the windows call it, alternating routines from frame to frame.
 TEST(BlurPath, FramesMatchOnEveryPath)
 {
+    const FilterChoiceRestorer restore;
     for (const NamedPath& path : fastPaths) {
         if (!blurPathRuns(path.path))
             continue;
@@ -175,9 +178,9 @@ TEST(BlurPath, FramesMatchOnEveryPath)
             mmxPresent = c.mmx;
             views.reference.interlaced = views.fast.interlaced = c.interlaced;
             for (int frame = 0; frame < 6; ++frame) {
-                blurPath = BlurPath::onePixel;
+                setBlurPath(BlurPath::onePixel);
                 views.reference.filterFrame();
-                blurPath = path.path;
+                setBlurPath(path.path);
                 views.fast.filterFrame();
                 ASSERT_EQ("", views.difference())
                     << path.name << " mmx " << c.mmx << " display " << c.hasDisplay
@@ -188,15 +191,22 @@ TEST(BlurPath, FramesMatchOnEveryPath)
     }
 }
 
-TEST(BlurPath, ConstructionPicksTheFastestPathThatRuns)
+// The fastest path is in force until a tool or a test chooses another, and making a view
+// leaves that choice alone.
+TEST(BlurPath, TheFastestRunsUntilAnotherIsChosenAndViewsLeaveTheChoiceAlone)
 {
-    blurPath = BlurPath::onePixel;
-    SpView view(20, 20, 1);
-    EXPECT_EQ(fastestBlurPath(), blurPath);
-    EXPECT_TRUE(blurPathRuns(blurPath));
-    EXPECT_NE(BlurPath::onePixel, blurPath);
+    const FilterChoiceRestorer restore;
+    // Every earlier test of this process has put back the path it found.
+    EXPECT_EQ(fastestBlurPath(), blurPath());
+    EXPECT_TRUE(blurPathRuns(blurPath()));
+    EXPECT_NE(BlurPath::onePixel, blurPath());
     // Every x86 processor this program meets has SSE2; the plain path is for the rest.
     EXPECT_TRUE(blurPathRuns(BlurPath::sse2));
+    for (BlurPath chosen : {BlurPath::onePixel, BlurPath::plain}) {
+        setBlurPath(chosen);
+        SpView view(20, 20, 1);
+        EXPECT_EQ(chosen, blurPath());
+    }
 }
 
 }  // namespace
