@@ -37,6 +37,11 @@ const NamedPath fastPaths[] = {
     {"avx2", BlurPath::avx2},
 };
 
+void PrintTo(const NamedPath& path, std::ostream* os)
+{
+    *os << path.name;
+}
+
 size_t allocatedWorkPixels(const SpView& view)
 {
     return static_cast<size_t>(view.workWidth + 5) * static_cast<size_t>(view.workHeight + 5);
@@ -127,29 +132,43 @@ const int widths[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 31, 32, 3
 const int heights[] = {3, 4, 5, 8, 13};
 constexpr int framesPerCase = 3;
 
-TEST(BlurPath, EveryFastPathGivesTheOnePixelBytes)
+// Each fast path, as a test of its own; one that this processor can't run is skipped,
+// and says so.
+class FastPath : public testing::TestWithParam<NamedPath> {
+protected:
+    void SetUp() override
+    {
+        if (!blurPathRuns(GetParam().path))
+            GTEST_SKIP() << "this processor can't run the " << GetParam().name << " path";
+    }
+
+    FilterChoiceRestorer restore;
+};
+
+INSTANTIATE_TEST_SUITE_P(Every, FastPath, testing::ValuesIn(fastPaths),
+                         [](const testing::TestParamInfo<NamedPath>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_P(FastPath, GivesTheOnePixelBytesInEveryRoutine)
 {
-    const FilterChoiceRestorer restore;
-    for (const NamedPath& path : fastPaths) {
-        if (!blurPathRuns(path.path))
-            continue;
-        for (const NamedRoutine& routine : routines) {
-            for (const NamedPicture& picture : pictures) {
-                for (int w : widths) {
-                    for (int h : heights) {
-                        uint32_t seed = static_cast<uint32_t>(w * 1000 + h);
-                        ViewPair views(w, h, 1, picture.make, seed);
-                        for (int frame = 0; frame < framesPerCase; ++frame) {
-                            setBlurPath(BlurPath::onePixel);
-                            (views.reference.*routine.run)();
-                            setBlurPath(path.path);
-                            (views.fast.*routine.run)();
-                            const std::string difference = views.difference();
-                            ASSERT_EQ("", difference)
-                                << path.name << " " << routine.name << " on " << picture.name
-                                << " " << w << "x" << h << " frame " << frame;
-                            views.drawBetweenFrames(seed);
-                        }
+    const NamedPath& path = GetParam();
+    for (const NamedRoutine& routine : routines) {
+        for (const NamedPicture& picture : pictures) {
+            for (int w : widths) {
+                for (int h : heights) {
+                    uint32_t seed = static_cast<uint32_t>(w * 1000 + h);
+                    ViewPair views(w, h, 1, picture.make, seed);
+                    for (int frame = 0; frame < framesPerCase; ++frame) {
+                        setBlurPath(BlurPath::onePixel);
+                        (views.reference.*routine.run)();
+                        setBlurPath(path.path);
+                        (views.fast.*routine.run)();
+                        const std::string difference = views.difference();
+                        ASSERT_EQ("", difference)
+                            << path.name << " " << routine.name << " on " << picture.name << " "
+                            << w << "x" << h << " frame " << frame;
+                        views.drawBetweenFrames(seed);
                     }
                 }
             }
@@ -166,27 +185,23 @@ const FrameCase frameCases[] = {
 };
 
 // filterFrame as the windows call it, alternating routines from frame to frame.
-TEST(BlurPath, FramesMatchOnEveryPath)
+TEST_P(FastPath, GivesTheOnePixelFrames)
 {
-    const FilterChoiceRestorer restore;
-    for (const NamedPath& path : fastPaths) {
-        if (!blurPathRuns(path.path))
-            continue;
-        for (const FrameCase& c : frameCases) {
-            uint32_t seed = 77;
-            ViewPair views(160, 120, c.hasDisplay, pictures[0].make, seed);
-            mmxPresent = c.mmx;
-            views.reference.interlaced = views.fast.interlaced = c.interlaced;
-            for (int frame = 0; frame < 6; ++frame) {
-                setBlurPath(BlurPath::onePixel);
-                views.reference.filterFrame();
-                setBlurPath(path.path);
-                views.fast.filterFrame();
-                ASSERT_EQ("", views.difference())
-                    << path.name << " mmx " << c.mmx << " display " << c.hasDisplay
-                    << " interlaced " << c.interlaced << " frame " << frame;
-                views.drawBetweenFrames(seed);
-            }
+    const NamedPath& path = GetParam();
+    for (const FrameCase& c : frameCases) {
+        uint32_t seed = 77;
+        ViewPair views(160, 120, c.hasDisplay, pictures[0].make, seed);
+        mmxPresent = c.mmx;
+        views.reference.interlaced = views.fast.interlaced = c.interlaced;
+        for (int frame = 0; frame < 6; ++frame) {
+            setBlurPath(BlurPath::onePixel);
+            views.reference.filterFrame();
+            setBlurPath(path.path);
+            views.fast.filterFrame();
+            ASSERT_EQ("", views.difference())
+                << path.name << " mmx " << c.mmx << " display " << c.hasDisplay << " interlaced "
+                << c.interlaced << " frame " << frame;
+            views.drawBetweenFrames(seed);
         }
     }
 }
