@@ -152,7 +152,7 @@ struct PreparedCase::State {
     void runOnce()
     {
         mmxPresent = mmx;
-        blurPath = path;
+        setBlurPath(path);
         if (routine) {
             (view.*routine->run)();
         } else if (!engine) {

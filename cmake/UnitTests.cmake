@@ -14,16 +14,23 @@ include(GoogleTest)
 
 # pyrolume_unit_test(NAME SOURCES... LIBS libs...): one test program. Natively each case is
 # its own CTest test; for Windows the whole program is one test run through Wine, which
-# avoids starting Wine once per case.
+# avoids starting Wine once per case, on an X display of its own, so that the programs
+# can run side by side (ctest -j).
 function(pyrolume_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${PYROLUME_GTEST_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 300)
-  else()
+  if(NOT CMAKE_CROSSCOMPILING)
     gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+    return()
   endif()
+  if(WIN32)
+    add_test(NAME ${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/win32/run-isolated
+              ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 300)
 endfunction()

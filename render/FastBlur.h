@@ -1,5 +1,5 @@
 // The fast paths of the filter routines' blur pass. Each gives the bytes of the
-// one-pixel form exactly; SpView's routines pick one by blurPath.
+// one-pixel form exactly; SpView's routines pick one by blurPath().
 #pragma once
 #include <cstdint>
 

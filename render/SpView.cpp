@@ -11,7 +11,6 @@
 #include "render/Random.h"
 
 int mmxPresent = 0;
-BlurPath blurPath = BlurPath::onePixel;
 
 namespace {
 
@@ -67,12 +66,27 @@ ProcessorFeatures queryProcessor()
 }
 #endif
 
-// The fast paths' shared call; onePixel comes here only as the packed routines' path
-// off x86.
-void runFastPass(SpView& view, uint32_t* display, bool keepByte3)
+// One blur pass along the chosen path: keepByte3 for the portable routine's pass, not
+// for the MMX routines', which blur all four bytes. display null leaves the display
+// picture alone.
+void blurPass(SpView& view, uint32_t* display, bool keepByte3)
 {
     const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3};
-    switch (blurPath) {
+    switch (blurPath()) {
+    case BlurPath::onePixel:
+        if (keepByte3)
+            blurPassOnePixelPortable(view, display);
+#if PYROLUME_X86
+        else
+            blurPassOnePixelMmx(view, display);
+#else
+        else   // without x86 there is no MMX form: the packed routines' pass is the plain one
+            blurPassPlain(job);
+#endif
+        return;
+    case BlurPath::plain:
+        blurPassPlain(job);
+        return;
 #if PYROLUME_X86
     case BlurPath::sse2:
         blurPassSse2(job);
@@ -87,63 +101,27 @@ void runFastPass(SpView& view, uint32_t* display, bool keepByte3)
     case BlurPath::sse2:    // never chosen: blurPathRuns says no
     case BlurPath::ssse3:
     case BlurPath::avx2:
-#endif
-    case BlurPath::onePixel:
-    case BlurPath::plain:
         blurPassPlain(job);
         return;
+#endif
     }
 }
 
-// Without x86 there is no MMX, so no one-pixel MMX form either: the packed routines'
-// one-pixel path is the plain one there.
 void packedBlurPass(SpView& view, uint32_t* display)
 {
-#if PYROLUME_X86
-    if (blurPath == BlurPath::onePixel) {
-        blurPassOnePixelMmx(view, display);
-        return;
-    }
-#endif
-    runFastPass(view, display, false);
+    blurPass(view, display, false);
 }
 
-// The portable routine's one-pixel form, byte by byte, reading each left neighbour back
-// from the picture.
-void blurPassOnePixelPortable(SpView& view, uint32_t* display)
-{
-    constexpr uint32_t untouchedByte = 0xFF000000u;
-    const int w = view.workWidth;
-    const int pixelCount = w * view.workHeight;
-    uint32_t* const p = view.workBuffer;
-    int computedInRow = 0;
-    for (int k = w + 1; k <= pixelCount - w - 2; ++k) {
-        uint32_t blurred = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const uint32_t sum = ((p[k - 1] >> shift) & 0xFFu) + ((p[k + 1] >> shift) & 0xFFu) +
-                                 ((p[k - w] >> shift) & 0xFFu) + ((p[k + w] >> shift) & 0xFFu);
-            blurred |= (sum / 4) << shift;
-        }
-        p[k] = (p[k] & untouchedByte) | blurred;
-        if (display == nullptr)
-            continue;
-        display[0] = (display[0] & untouchedByte) | blurred;
-        display[1] = (display[1] & untouchedByte) | blurred;
-        display += 2;
-        if (++computedInRow == w) {
-            computedInRow = 0;
-            display += 2 * w;
-        }
-    }
-}
-
-// The portable routine's pass; display null leaves the display picture alone.
 void portableBlurPass(SpView& view, uint32_t* display)
 {
-    if (blurPath == BlurPath::onePixel)
-        blurPassOnePixelPortable(view, display);
-    else
-        runFastPass(view, display, true);
+    blurPass(view, display, true);
+}
+
+// The path in force; the first use chooses it.
+BlurPath& chosenBlurPath()
+{
+    static BlurPath path = fastestBlurPath();
+    return path;
 }
 
 }  // namespace
@@ -175,6 +153,16 @@ BlurPath fastestBlurPath()
     return BlurPath::plain;
 }
 
+BlurPath blurPath()
+{
+    return chosenBlurPath();
+}
+
+void setBlurPath(BlurPath path)
+{
+    chosenBlurPath() = path;
+}
+
 SpView::SpView(int width, int height, int hasDisplay_)
 {
     seedRandomFromClock();
@@ -192,7 +180,6 @@ SpView::SpView(int width, int height, int hasDisplay_)
     displayBuffer = hasDisplay ? new uint32_t[4 * workPixels]() : nullptr;
     workBuffer = work.release();
     mmxPresent = queryProcessor().mmx ? 1 : 0;
-    blurPath = fastestBlurPath();
 }
 
 SpView::~SpView()

@@ -17,14 +17,16 @@ extern int mmxPresent;
 // directly, compute along the plain path even when onePixel is chosen.
 enum class BlurPath { onePixel, plain, sse2, ssse3, avx2 };
 
-// The path the filter routines take; every view construction sets the fastest one the
-// processor offers.
-extern BlurPath blurPath;
-
 // Whether this processor (and its operating system) can run a path.
 bool blurPathRuns(BlurPath path);
 // The fastest path this processor runs.
 BlurPath fastestBlurPath();
+
+// The path the filter routines take, one for the whole process: the fastest one, chosen
+// on first use, until setBlurPath (for tools and tests) chooses another. Views never
+// change it.
+BlurPath blurPath();
+void setBlurPath(BlurPath path);
 
 class SpView {
 public:
@@ -53,7 +55,7 @@ public:
     // The filter routines; filterFrame chooses among them. Each blurs every working
     // pixel from (1, 1) up to the one before the last pixel of row workHeight - 2 as the
     // average of its four neighbours in the flat pixel sequence, in place and in order,
-    // and clears rows 0 and workHeight - 1. They compute along blurPath. The three MMX
+    // and clears rows 0 and workHeight - 1. They compute along blurPath(). The three MMX
     // routines (named for the instructions of their one-pixel form) blur all four bytes;
     // blurOddRows and blurEvenRows double each result into the odd or the even display
     // rows, blurOnly has no display output. blurPortable, the routine of processors

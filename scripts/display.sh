@@ -1,20 +1,33 @@
-# Private X display and Wine server for the tests; sourced, not run.
-# start_private_display: starts Xvfb on a free display number and exports DISPLAY.
-# stop_private_display: stops Wine's server of our prefix and that Xvfb, by process id.
-start_private_display() {
-  local n=${1:-90}
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Private X displays and Wine server for the tests; sourced, not run.
+# start_xvfb: starts an Xvfb of its own and exports DISPLAY; xvfb_pid is its process id.
+# stop_xvfb: stops that Xvfb, by process id.
+# start_private_display: start_xvfb, then a persistent Wine server of our prefix, booted.
+# stop_private_display: stops that Wine server and that Xvfb.
+start_xvfb() {
+  # Xvfb picks a free display number itself and writes it to the pipe once it accepts
+  # clients: no race with another server starting on this machine, and no polling.
+  local dir number=""
+  dir=$(mktemp -d) || return 1
+  mkfifo "$dir/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=":$n"
-  local tries=0
-  until xdpyinfo >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-      echo "could not start Xvfb on $DISPLAY" >&2; return 1
-    fi
-    sleep 0.1
-  done
+  # An Xvfb that fails ends and closes the pipe, which ends the read.
+  read -r -t 30 number <"$dir/display" || true
+  rm -rf "$dir"
+  if [ -z "$number" ]; then
+    echo "could not start Xvfb" >&2
+    stop_xvfb
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+stop_xvfb() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  true
+}
+start_private_display() {
+  start_xvfb || return 1
   # A persistent Wine server, booted before any test starts Wine: otherwise Wine's
   # services inherit the test runner's pipes and the runner never finishes.
   wineserver -p
@@ -22,6 +35,5 @@ start_private_display() {
 }
 stop_private_display() {
   wineserver -k 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  true
+  stop_xvfb
 }

@@ -4,6 +4,7 @@
 // of them selected and in force. Lets a fresh installation show bursts in the
 // full-screen saver before anyone has opened the dialog. An existing file is kept.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "render/Pyrolux.h"
@@ -16,13 +17,18 @@
 namespace {
 
 constexpr int32_t defaultModeIndex = 3;   // "640x480"
+constexpr const char* usage = "usage: pyrolume-default-settings INSTALLDIR";
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("%s\n", usage);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: pyrolume-default-settings INSTALLDIR\n");
+        std::fprintf(stderr, "%s\n", usage);
         return 2;
     }
     const char* installDir = argv[1];

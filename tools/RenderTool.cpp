@@ -103,18 +103,19 @@ int main(int argc, char** argv)
     if (!settings || options.presetGiven)
         choosePreset(*engine, options);
 
-    // The view has chosen as the saver does; the one-pixel forms are asked for by family.
+    // The view has found MMX or not, as the saver's views do, and the fastest path is the
+    // one in force; the one-pixel forms are asked for by family.
     switch (options.path) {
     case RenderOptions::FilterPath::best:
         break;
     case RenderOptions::FilterPath::portable:
         mmxPresent = 0;
-        blurPath = BlurPath::onePixel;
+        setBlurPath(BlurPath::onePixel);
         break;
     case RenderOptions::FilterPath::mmx:
         if (!mmxPresent)
             return complain("--path mmx: this processor has no MMX", badArgumentsStatus);
-        blurPath = BlurPath::onePixel;
+        setBlurPath(BlurPath::onePixel);
         break;
     }
     if (options.interlaced)

@@ -1,5 +1,6 @@
 #include "Control.h"
 #include <stdexcept>
+#include <vector>
 #include "Application.h"
 #include "WindowClass.h"
 
@@ -49,6 +50,13 @@ void Control::setHint(const std::string& text) {
 
 std::string Control::hint() const {
     return hint_ ? hint_->text() : std::string();
+}
+
+std::string Control::windowText() const {
+    if (!window_) return {};
+    std::vector<char> text(GetWindowTextLengthA(window_) + 1);
+    GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+    return text.data();
 }
 
 LRESULT Control::fillBackground(WPARAM deviceContext) {

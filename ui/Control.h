@@ -61,6 +61,8 @@ protected:
         return false;
     }
 
+    // The window's text; empty once the window has been destroyed.
+    std::string windowText() const;
     // Makes the parent's requests about another window (such as a list that a control
     // drops down) reach this control too.
     void adoptWindow(HWND other);

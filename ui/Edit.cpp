@@ -1,5 +1,4 @@
 #include "Edit.h"
-#include <vector>
 
 namespace ui {
 
@@ -8,10 +7,7 @@ Edit::Edit(HWND parent, const Bounds& bounds, const std::string& text, const Fon
               GetSysColor(COLOR_WINDOW), WS_EX_CLIENTEDGE) {}
 
 std::string Edit::text() const {
-    if (!handle()) return {};
-    std::vector<char> text(GetWindowTextLengthA(handle()) + 1);
-    GetWindowTextA(handle(), text.data(), static_cast<int>(text.size()));
-    return text.data();
+    return windowText();
 }
 
 void Edit::setText(const std::string& text) {

@@ -1,5 +1,4 @@
 #include "Label.h"
-#include <vector>
 
 namespace ui {
 
@@ -10,10 +9,7 @@ Label::Label(HWND parent, const Bounds& bounds, const std::string& caption, cons
 }
 
 std::string Label::caption() const {
-    if (!handle()) return {};
-    std::vector<char> text(GetWindowTextLengthA(handle()) + 1);
-    GetWindowTextA(handle(), text.data(), static_cast<int>(text.size()));
-    return text.data();
+    return windowText();
 }
 
 void Label::setCaption(const std::string& caption) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FilterChoiceRestorer.h"
 #include "render/SpView.h"
 
 namespace {
@@ -35,6 +36,11 @@ const NamedPath fastPaths[] = {
     {"ssse3", BlurPath::ssse3},
     {"avx2", BlurPath::avx2},
 };
+
+void PrintTo(const NamedPath& path, std::ostream* os)
+{
+    *os << path.name;
+}
 
 size_t allocatedWorkPixels(const SpView& view)
 {
@@ -126,28 +132,43 @@ const int widths[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 31, 32, 3
 const int heights[] = {3, 4, 5, 8, 13};
 constexpr int framesPerCase = 3;
 
-TEST(BlurPath, EveryFastPathGivesTheOnePixelBytes)
+// Each fast path, as a test of its own; one that this processor can't run is skipped,
+// and says so.
+class FastPath : public testing::TestWithParam<NamedPath> {
+protected:
+    void SetUp() override
+    {
+        if (!blurPathRuns(GetParam().path))
+            GTEST_SKIP() << "this processor can't run the " << GetParam().name << " path";
+    }
+
+    FilterChoiceRestorer restore;
+};
+
+INSTANTIATE_TEST_SUITE_P(Every, FastPath, testing::ValuesIn(fastPaths),
+                         [](const testing::TestParamInfo<NamedPath>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_P(FastPath, GivesTheOnePixelBytesInEveryRoutine)
 {
-    for (const NamedPath& path : fastPaths) {
-        if (!blurPathRuns(path.path))
-            continue;
-        for (const NamedRoutine& routine : routines) {
-            for (const NamedPicture& picture : pictures) {
-                for (int w : widths) {
-                    for (int h : heights) {
-                        uint32_t seed = static_cast<uint32_t>(w * 1000 + h);
-                        ViewPair views(w, h, 1, picture.make, seed);
-                        for (int frame = 0; frame < framesPerCase; ++frame) {
-                            blurPath = BlurPath::onePixel;
-                            (views.reference.*routine.run)();
-                            blurPath = path.path;
-                            (views.fast.*routine.run)();
-                            const std::string difference = views.difference();
-                            ASSERT_EQ("", difference)
-                                << path.name << " " << routine.name << " on " << picture.name
-                                << " " << w << "x" << h << " frame " << frame;
-                            views.drawBetweenFrames(seed);
-                        }
+    const NamedPath& path = GetParam();
+    for (const NamedRoutine& routine : routines) {
+        for (const NamedPicture& picture : pictures) {
+            for (int w : widths) {
+                for (int h : heights) {
+                    uint32_t seed = static_cast<uint32_t>(w * 1000 + h);
+                    ViewPair views(w, h, 1, picture.make, seed);
+                    for (int frame = 0; frame < framesPerCase; ++frame) {
+                        setBlurPath(BlurPath::onePixel);
+                        (views.reference.*routine.run)();
+                        setBlurPath(path.path);
+                        (views.fast.*routine.run)();
+                        const std::string difference = views.difference();
+                        ASSERT_EQ("", difference)
+                            << path.name << " " << routine.name << " on " << picture.name << " "
+                            << w << "x" << h << " frame " << frame;
+                        views.drawBetweenFrames(seed);
                     }
                 }
             }
@@ -164,39 +185,43 @@ const FrameCase frameCases[] = {
 };
 
 // filterFrame as the windows call it, alternating routines from frame to frame.
-TEST(BlurPath, FramesMatchOnEveryPath)
+TEST_P(FastPath, GivesTheOnePixelFrames)
 {
-    for (const NamedPath& path : fastPaths) {
-        if (!blurPathRuns(path.path))
-            continue;
-        for (const FrameCase& c : frameCases) {
-            uint32_t seed = 77;
-            ViewPair views(160, 120, c.hasDisplay, pictures[0].make, seed);
-            mmxPresent = c.mmx;
-            views.reference.interlaced = views.fast.interlaced = c.interlaced;
-            for (int frame = 0; frame < 6; ++frame) {
-                blurPath = BlurPath::onePixel;
-                views.reference.filterFrame();
-                blurPath = path.path;
-                views.fast.filterFrame();
-                ASSERT_EQ("", views.difference())
-                    << path.name << " mmx " << c.mmx << " display " << c.hasDisplay
-                    << " interlaced " << c.interlaced << " frame " << frame;
-                views.drawBetweenFrames(seed);
-            }
+    const NamedPath& path = GetParam();
+    for (const FrameCase& c : frameCases) {
+        uint32_t seed = 77;
+        ViewPair views(160, 120, c.hasDisplay, pictures[0].make, seed);
+        mmxPresent = c.mmx;
+        views.reference.interlaced = views.fast.interlaced = c.interlaced;
+        for (int frame = 0; frame < 6; ++frame) {
+            setBlurPath(BlurPath::onePixel);
+            views.reference.filterFrame();
+            setBlurPath(path.path);
+            views.fast.filterFrame();
+            ASSERT_EQ("", views.difference())
+                << path.name << " mmx " << c.mmx << " display " << c.hasDisplay << " interlaced "
+                << c.interlaced << " frame " << frame;
+            views.drawBetweenFrames(seed);
         }
     }
 }
 
-TEST(BlurPath, ConstructionPicksTheFastestPathThatRuns)
+// The fastest path is in force until a tool or a test chooses another, and making a view
+// leaves that choice alone.
+TEST(BlurPath, TheFastestRunsUntilAnotherIsChosenAndViewsLeaveTheChoiceAlone)
 {
-    blurPath = BlurPath::onePixel;
-    SpView view(20, 20, 1);
-    EXPECT_EQ(fastestBlurPath(), blurPath);
-    EXPECT_TRUE(blurPathRuns(blurPath));
-    EXPECT_NE(BlurPath::onePixel, blurPath);
+    const FilterChoiceRestorer restore;
+    // Every earlier test of this process has put back the path it found.
+    EXPECT_EQ(fastestBlurPath(), blurPath());
+    EXPECT_TRUE(blurPathRuns(blurPath()));
+    EXPECT_NE(BlurPath::onePixel, blurPath());
     // Every x86 processor this program meets has SSE2; the plain path is for the rest.
     EXPECT_EQ(PYROLUME_X86 == 1, blurPathRuns(BlurPath::sse2));
+    for (BlurPath chosen : {BlurPath::onePixel, BlurPath::plain}) {
+        setBlurPath(chosen);
+        SpView view(20, 20, 1);
+        EXPECT_EQ(chosen, blurPath());
+    }
 }
 
 }  // namespace

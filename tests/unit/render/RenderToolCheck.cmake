@@ -25,6 +25,22 @@ function(expect_size file bytes)
   endif()
 endfunction()
 
+# Both tools answer --help and -h with their usage line, and do nothing else.
+file(REMOVE_RECURSE ${WORK}/help)
+file(MAKE_DIRECTORY ${WORK}/help)
+foreach(program ${TOOL} ${DEFAULTS})
+  foreach(flag --help -h)
+    execute_process(COMMAND ${program} ${flag} WORKING_DIRECTORY ${WORK}/help
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    file(GLOB_RECURSE written ${WORK}/help/*)
+    if(NOT status EQUAL 0 OR NOT out MATCHES "^usage: pyrolume-[a-z-]+ [^\n]*\n$"
+       OR NOT err STREQUAL "" OR written)
+      message(FATAL_ERROR "${program} ${flag}: status ${status}, wrote '${written}', "
+                          "stdout:\n${out}stderr:\n${err}")
+    endif()
+  endforeach()
+endforeach()
+
 expect_bad_arguments(--size 5x5)
 expect_bad_arguments(--builtin 19)
 expect_bad_arguments(--bogus)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FilterChoiceRestorer.h"
 #include "render/SpView.h"
 
 namespace {
@@ -267,6 +268,7 @@ std::string routineThatRan(SpView& view, const std::vector<uint32_t>& workBefore
 
 TEST(SpView, FilterFrameChoosesTheRoutine)
 {
+    const FilterChoiceRestorer restore;
     for (const ChoiceCase& c : choiceCases) {
         SpView view(20, 20, c.hasDisplay);
         mmxPresent = c.mmx;
@@ -292,15 +294,14 @@ TEST(SpView, FilterFrameChoosesTheRoutine)
 // count come out as they would with them, on every path and in every look.
 TEST(SpView, SkippingTheDisplayLeavesEverythingElseAsItWas)
 {
-    const int savedMmx = mmxPresent;
-    const BlurPath savedPath = blurPath;
+    const FilterChoiceRestorer restore;
     for (BlurPath path : {BlurPath::onePixel, fastestBlurPath()})
         for (int mmx : {0, 1})
             for (int interlaced : {0, 1})
                 for (int frameCount : {0, 1}) {
-                    blurPath = path;
-                    mmxPresent = mmx;
+                    setBlurPath(path);
                     SpView drawn(64, 48, 1), skipped(64, 48, 1);
+                    mmxPresent = mmx;   // after the views, which set it for this processor
                     for (SpView* view : {&drawn, &skipped}) {
                         fillWork(*view, 7);
                         fillDisplay(*view, 0x11223344u);
@@ -319,8 +320,6 @@ TEST(SpView, SkippingTheDisplayLeavesEverythingElseAsItWas)
                     EXPECT_EQ(std::count(skipped.displayBuffer, skipped.displayBuffer + displayPixels, 0x11223344u),
                               static_cast<std::ptrdiff_t>(displayPixels));
                 }
-    mmxPresent = savedMmx;
-    blurPath = savedPath;
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST(TickRule, SkippedDisplayRowsNeverShow) {
         pictures[view.frameCount].assign(display, display + 4 * view.workWidth * view.workHeight);
     };
     const auto start = [](BurstPair& pair, int interlaced) {
-        seedRandom(99);
         ASSERT_TRUE(pair.make(96, 72, true));
+        seedRandom(99);   // after the view, which seeds from the clock
         pair.engine()->applyPreset(builtinPresetTexts[2]);
         pair.view()->interlaced = interlaced;
     };
