@@ -1,7 +1,6 @@
 #include "Config.h"
 #include <shellapi.h>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include "Namepreset.h"
 #include "PresetSaveMessages.h"
@@ -157,11 +156,8 @@ void TConfigureForm::FormCreate() {
 
     view = std::make_unique<SpView>(previewSize, previewSize, 1);
     engine = std::make_unique<Pyrolux>(view.get(), 1);
-    // The built-in presets don't reach the dialog: its library is the preset files. Their
-    // texts are wiped too, so the bytes after each slot's text, which the settings file
-    // carries, are zeros rather than leftovers.
-    engine->presetCount = 0;
-    std::memset(engine->presetLibrary, 0, sizeof engine->presetLibrary);
+    // The built-in presets don't reach the dialog: its library is the preset files.
+    emptyPresetLibrary(*engine);
 
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);

@@ -41,6 +41,11 @@ bool writePresetFile(const std::string& path, const std::string& name, const std
     return writeFileReplacing(path, bytes);
 }
 
+void emptyPresetLibrary(Pyrolux& engine) {
+    engine.presetCount = 0;
+    std::memset(engine.presetLibrary, 0, sizeof engine.presetLibrary);
+}
+
 std::vector<std::string> listPresetFiles(const char* installDir) {
     const std::optional<std::string> pattern = buildPath(installDir, presetFilePattern);
     if (!pattern)

@@ -22,6 +22,11 @@ std::optional<std::string> presetFilePath(const char* installDir, const std::str
 bool writePresetFile(const std::string& path, const std::string& name, const std::string& parameterString,
                      const std::string& author, const std::string& email);
 
+// Makes the library ready for the preset scan: no slots (the built-in presets that the
+// engine's constructor put there are dropped), and every byte zero, so that the bytes
+// after each slot's text, which the settings file carries, are zeros, not leftovers.
+void emptyPresetLibrary(Pyrolux& engine);
+
 // File names of installDir's preset files ("*.pyl"), plain files only, in the order
 // the file system gives them.
 std::vector<std::string> listPresetFiles(const char* installDir);
