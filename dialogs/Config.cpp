@@ -71,6 +71,7 @@ std::unique_ptr<RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bound
 TConfigureForm::TConfigureForm() : Timer1(10, true, [this] { Timer1Timer(); }) {
     BorderStyle = ui::bsToolWindow;
     Caption = "Configure";
+    DialogKeys = true;
     Color = configureColor;
     setClientSize(647, 398);
     setBounds((GetSystemMetrics(SM_CXSCREEN) - width()) / 2,
@@ -93,13 +94,14 @@ void TConfigureForm::createControls() {
     for (const char* size : pictureSizes) modesCB->addItem(size);
     intrlCBX = std::make_unique<ui::CheckBox>(options, Bounds{16, 72, 97, 17}, "Interlaced", windowFont, Color);
     intrlCBX->OnClick = [this] { intrlCBXClick(); };
-    presetsCB = std::make_unique<ui::ComboBox>(options, Bounds{144, 40, 145, 24}, windowFont, Color,
-                                               presetListRows);
-    presetsCB->OnChange = [this] { presetsCBChange(); };
+    // Made in tab order: down the left column, then down the right one.
     randomCB = std::make_unique<ui::CheckBox>(options, Bounds{16, 88, 121, 17}, "Random preset", windowFont,
                                               Color);
     randomCB->setChecked(true);  // at design, before its click handler is bound
     randomCB->OnClick = [this] { randomCBClick(); };
+    presetsCB = std::make_unique<ui::ComboBox>(options, Bounds{144, 40, 145, 24}, windowFont, Color,
+                                               presetListRows);
+    presetsCB->OnChange = [this] { presetsCBChange(); };
     helpBtn = std::make_unique<ui::SpeedButton>(options, Bounds{152, 72, 41, 33}, "ART_BTN_HELP", "?",
                                                 windowFont, Color);
     helpBtn->OnClick = [this] { helpBtnClick(); };
