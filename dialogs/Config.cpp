@@ -253,7 +253,9 @@ void TConfigureForm::Timer1Timer() {
     benchSeconds += static_cast<float>(secondsNow() - start);
     showFrameRate();
 
-    if (engine->presetIndex != -1) {
+    // An open list would move its highlight, and so the user's pick, under the pointer:
+    // the preset in force shows once the list has closed.
+    if (engine->presetIndex != -1 && !presetsCB->droppedDown()) {
         syncSliders();
         presetsCB->setItemIndex(engine->presetIndex);
         engine->presetIndex = -1;

@@ -54,6 +54,10 @@ int ComboBox::itemIndex() const {
     return index == CB_ERR ? -1 : static_cast<int>(index);
 }
 
+bool ComboBox::droppedDown() const {
+    return handle() && SendMessageA(handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+}
+
 void ComboBox::setItemIndex(int index) {
     if (!handle()) return;
     if (index < 0 || index >= count()) index = -1;

@@ -19,6 +19,8 @@ public:
 
     // -1: no entry selected.
     int itemIndex() const;
+    // The list is dropped down, the user choosing from it.
+    bool droppedDown() const;
     // An index that names no entry (-1 among them) clears the selection.
     void setItemIndex(int index);
 
