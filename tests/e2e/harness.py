@@ -190,6 +190,12 @@ class WineTestCase(unittest.TestCase):
         self.procs.append(p)
         return p
 
+    def write_presets(self, names, parameters):
+        """A preset file for each name, all with the same parameters."""
+        for name in names:
+            with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
+                f.write(preset_file(name, parameters))
+
     def write_settings(self, **fields):
         with open(os.path.join(self.install_dir, "PyroLum.cfg"), "wb") as f:
             f.write(settings_bytes(**fields))

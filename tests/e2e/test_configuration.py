@@ -6,7 +6,7 @@ import time
 import unittest
 
 from harness import (NAMING, SCREEN_H, SCREEN_W, SHOTS, DialogTestCase,
-                     bounding_box_of_non_black, find_window, pixel, preset_file, read_settings,
+                     bounding_box_of_non_black, find_window, pixel, read_settings,
                      save_screenshot, screenshot, settings_bytes, wait_for, xdotool)
 
 # Every file holds the same parameters, so random picks never move the sliders and a
@@ -39,9 +39,7 @@ def differing_columns(strip, other):
 class ConfigurationDialog(DialogTestCase):
     def setUp(self):
         super().setUp()
-        for name in PRESET_NAMES:
-            with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
-                f.write(preset_file(name, VAGARY))
+        self.write_presets(PRESET_NAMES, VAGARY)
 
     def slider_strip(self, shot):
         left, top = self.at(SHADE_SLIDER[:2])
@@ -122,9 +120,7 @@ class ConfigurationDialog(DialogTestCase):
     def test_a_pick_from_the_open_list_is_the_entry_under_the_pointer(self):
         for name in PRESET_NAMES:
             os.remove(os.path.join(self.install_dir, name + ".pyl"))
-        for name in QUICK_NAMES:
-            with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
-                f.write(preset_file(name, QUICK))
+        self.write_presets(QUICK_NAMES, QUICK)
         proc = self.open_dialog()
         xdotool("mousemove", *self.at((PRESET_LIST[0] + 60, PRESET_LIST[1] + 12)))
         time.sleep(0.3)

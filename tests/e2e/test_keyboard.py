@@ -6,7 +6,7 @@ import time
 import unittest
 
 from harness import (CONFIGURE, NAMING, SHOTS, DialogTestCase, find_window, focus_in,
-                     preset_file, read_settings, save_screenshot, screenshot, wait_for, xdotool)
+                     read_settings, save_screenshot, screenshot, wait_for, xdotool)
 
 VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
 PRESET_NAMES = ("Aster", "Borealis", "Cinder")
@@ -29,9 +29,7 @@ NAMING_TAB_ORDER = [("Edit", 176, 48), ("Edit", 176, 88), ("Edit", 176, 128),
 class Keyboard(DialogTestCase):
     def setUp(self):
         super().setUp()
-        for name in PRESET_NAMES:
-            with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
-                f.write(preset_file(name, VAGARY))
+        self.write_presets(PRESET_NAMES, VAGARY)
 
     def press(self, *keys):
         for key in keys:
