@@ -399,6 +399,8 @@ void TConfigureForm::savePresetFile() {
         }
         presetsCB->addItem(name);
         appendSavedPreset(*engine, name, parameters);
+        // The saved preset is the one in force now, random picks are off: the box says so.
+        randomCB->setChecked(false);
         break;
     }
     Timer1.setEnabled(true);

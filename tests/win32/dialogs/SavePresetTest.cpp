@@ -60,7 +60,7 @@ TEST_F(SavePresetTest, SavingWritesTheFileAddsTheEntryAndTheNextTickSelectsIt) {
     EXPECT_EQ(engine().randomPreset, 0);
     EXPECT_EQ(engine().presetIndex, 2);
     EXPECT_EQ(engine().burstCountdown, -1);
-    EXPECT_TRUE(dialog().randomCB->checked());  // left as it was
+    EXPECT_FALSE(dialog().randomCB->checked());  // as random picks are off
 
     dialog().Timer1.setEnabled(false);
     dialog().Timer1Timer();
