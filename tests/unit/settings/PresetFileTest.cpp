@@ -155,13 +155,13 @@ TEST_F(PresetFileTest, SavedPresetJoinsTheLibraryAndReadsBackAlike) {
     EXPECT_EQ(engine->presetCount, 4);
 }
 
-TEST_F(PresetFileTest, PathRefusesNamesThatCanNotBeFilesAndKeepsTheEmptyOne) {
+TEST_F(PresetFileTest, PathRefusesNamesThatCanNotBeFilesOrEntriesYetAFileWithoutANameReads) {
     EXPECT_FALSE(presetFilePath(temp.dir(), "..\\evil"));
     EXPECT_FALSE(presetFilePath(temp.dir(), "a>b"));
     EXPECT_FALSE(presetFilePath(std::string(250, 'd').c_str(), "name"));
-    const std::optional<std::string> empty = presetFilePath(temp.dir(), "");
-    ASSERT_EQ(empty, temp.file(".pyl"));
-    ASSERT_TRUE(writePresetFile(*empty, "", "6.", "", ""));
+    EXPECT_FALSE(presetFilePath(temp.dir(), ""));
+    // As an older version saved it.
+    ASSERT_TRUE(writePresetFile(temp.file(".pyl"), "", "6.", "", ""));
     ASSERT_TRUE(readPresetFile(temp.dir(), ".pyl", *engine, listName));
     EXPECT_EQ(listName, "");
     EXPECT_EQ(slot(0), "<>6.\n");

@@ -68,15 +68,6 @@ TEST_F(SavePresetTest, SavingWritesTheFileAddsTheEntryAndTheNextTickSelectsIt) {
     EXPECT_EQ(engine().presetIndex, -1);
 }
 
-TEST_F(SavePresetTest, AnEmptyNameWritesDotPylAndAnEmptyEntry) {
-    ModalScript script;
-    script.then(namingDialogShown(), typeNameAndSave(""));
-    save(script);
-    EXPECT_EQ(readFile(path(".pyl")), fileBytes("", parameters, "Anonymous", "None of your business! :-)"));
-    EXPECT_EQ(dialog().presetsCB->item(2), "");
-    EXPECT_EQ(slotText(2), "<>" + parameters + "\n\n");
-}
-
 TEST_F(SavePresetTest, YesReplacesTheFileAndStillAddsAnEntry) {
     writeFile(path("Old.pyl"), "old content\n");
     ModalScript script;
@@ -161,7 +152,9 @@ TEST_P(RefusedNameTest, SaysWhyAndAsksAgainWithTheTextsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, RefusedNameTest,
-    ::testing::Values(RefusedName{"subfolder", "sub\\name", PresetNameProblem::pathCharacter},
+    ::testing::Values(RefusedName{"empty", "", PresetNameProblem::blankName},
+                      RefusedName{"blanks", "  ", PresetNameProblem::blankName},
+                      RefusedName{"subfolder", "sub\\name", PresetNameProblem::pathCharacter},
                       RefusedName{"bracket", "two>words", PresetNameProblem::closingBracket},
                       RefusedName{"question", "why?", PresetNameProblem::forbiddenCharacter},
                       RefusedName{"device", "con", PresetNameProblem::deviceName},
