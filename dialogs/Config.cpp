@@ -211,6 +211,7 @@ void TConfigureForm::scanPresetFiles() {
 void TConfigureForm::readPresetFile(const std::string& fileName) {
     std::string listName;
     if (!::readPresetFile(installDir, fileName, *engine, listName)) return;
+    slotFiles.push_back(fileName);
     syncSliders();
     presetsCB->addItem(listName);
 }
@@ -367,6 +368,14 @@ int TConfigureForm::message(const std::string& text, const char* caption, UINT b
     return MessageBoxA(handle(), text.c_str(), caption, buttons);
 }
 
+int32_t TConfigureForm::slotOfFile(const std::string& path) const {
+    for (size_t k = 0; k < slotFiles.size(); ++k) {
+        const std::optional<std::string> slotPath = buildPath(installDir, slotFiles[k]);
+        if (slotPath && sameFile(*slotPath, path)) return static_cast<int32_t>(k);
+    }
+    return -1;
+}
+
 void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(false);
     if (engine->presetCount >= presetSlotCount) {
@@ -387,18 +396,26 @@ void TConfigureForm::savePresetFile() {
             continue;
         }
         const std::string path = *presetFilePath(installDir, name);
+        int32_t replaced = -1;
         if (fileExists(path)) {
             const int answer = message(overwriteQuestion, overwriteCaption, MB_YESNOCANCEL);
             if (answer == IDNO) continue;
             if (answer != IDYES) break;
+            replaced = slotOfFile(path);
         }
         if (!writePresetFile(path, name, parameters, namePresetForm->prAuthor->text(),
                              namePresetForm->authEmail->text())) {
             message(unwrittenPresetMessage(path), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
             break;
         }
-        presetsCB->addItem(name);
-        appendSavedPreset(*engine, name, parameters);
+        // A file read at the scan, or saved before, keeps its one entry: it takes the new text.
+        if (replaced != -1) {
+            presetsCB->setItem(replaced, name);
+            replaceSavedPreset(*engine, replaced, name, parameters);
+        } else {
+            presetsCB->addItem(name);
+            if (appendSavedPreset(*engine, name, parameters)) slotFiles.push_back(name + presetFileExtension);
+        }
         // The saved preset is the one in force now, random picks are off: the box says so.
         randomCB->setChecked(false);
         break;

@@ -48,3 +48,9 @@ std::string presetListName(const char* slotText);
 // burstCountdown -1, presetCount one more). false, and nothing changed, when the
 // library is full or the text doesn't fit a slot.
 bool appendSavedPreset(Pyrolux& engine, const std::string& name, const std::string& parameterString);
+
+// The library part of saving a preset over the file that library slot `slot` holds:
+// the slot takes the new savedPresetText, zeros after it, and becomes the engine's preset
+// as above, with presetCount as it was. false, and nothing changed, for a slot that
+// isn't in use or a text that doesn't fit.
+bool replaceSavedPreset(Pyrolux& engine, int32_t slot, const std::string& name, const std::string& parameterString);

@@ -16,6 +16,9 @@ public:
     int count() const;
     void addItem(const std::string& text);
     std::string item(int index) const;
+    // The entry at index takes this text; an index that names no entry changes nothing.
+    // The selection is cleared when it was that entry.
+    void setItem(int index, const std::string& text);
 
     // -1: no entry selected.
     int itemIndex() const;

@@ -155,6 +155,27 @@ TEST_F(PresetFileTest, SavedPresetJoinsTheLibraryAndReadsBackAlike) {
     EXPECT_EQ(engine->presetCount, 4);
 }
 
+TEST_F(PresetFileTest, SavedOverASlotTakesItsPlaceWithZerosAfterIt) {
+    engine->presetCount = 3;
+    engine->randomPreset = 1;
+    char* second = engine->presetLibrary + presetSlotSize;
+    std::memset(second, 'x', presetSlotSize);  // a longer text before, or leftovers
+    ASSERT_TRUE(replaceSavedPreset(*engine, 1, "Mine", vagaryParameters));
+    const std::string text = "<Mine>" + std::string(vagaryParameters) + "\n\n";
+    EXPECT_EQ(std::string(second, presetSlotSize), text + std::string(presetSlotSize - text.size(), '\0'));
+    EXPECT_EQ(engine->presetCount, 3);
+    EXPECT_EQ(engine->presetIndex, 1);
+    EXPECT_EQ(engine->randomPreset, 0);
+    EXPECT_EQ(engine->burstCountdown, -1);
+
+    engine->burstCountdown = 9;
+    for (int32_t k : {3, -1, presetSlotCount})
+        EXPECT_FALSE(replaceSavedPreset(*engine, k, "N", "1.")) << k;
+    EXPECT_FALSE(replaceSavedPreset(*engine, 0, std::string(250, 'n'), vagaryParameters));  // no room in a slot
+    EXPECT_EQ(engine->burstCountdown, 9);
+    EXPECT_EQ(slot(1), text);
+}
+
 TEST_F(PresetFileTest, PathRefusesNamesThatCanNotBeFilesOrEntriesYetAFileWithoutANameReads) {
     EXPECT_FALSE(presetFilePath(temp.dir(), "..\\evil"));
     EXPECT_FALSE(presetFilePath(temp.dir(), "a>b"));
