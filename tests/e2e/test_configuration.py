@@ -57,12 +57,23 @@ class ConfigurationDialog(DialogTestCase):
         xdotool("mouseup", 1)
         time.sleep(0.5)
 
-    def highlighted_rows(self):
-        """The screen rows in which the dropped list's column, below the closed list,
-        shows the selection's colour, a saturated blue."""
+    def highlighted_band(self):
+        """(top, bottom) of the first band of screen rows, below the closed list, in which
+        the dropped list's column shows the selection's colour, a saturated blue; or None."""
         shot = screenshot()
         x, top = self.at((LIST_COLUMN, PRESET_LIST[1] + PRESET_LIST[3]))
-        return [y for y in range(top, SCREEN_H) if (lambda r, g, b: b > 200 and r < 100)(*pixel(shot, x, y))]
+        band = []
+        for y in range(top, SCREEN_H):
+            r, g, b = pixel(shot, x, y)
+            if b > 200 and r < 100:
+                band.append(y)
+            elif band:
+                break
+        return (band[0], band[-1]) if band else None
+
+    def band_under(self, y):
+        band = self.highlighted_band()
+        return band if band and band[0] <= y <= band[1] else None
 
     def expected_library(self, slots):
         """The library block as the dialog must write it: every file's line 2 in the
@@ -127,17 +138,18 @@ class ConfigurationDialog(DialogTestCase):
         xdotool("click", 1)
         # Hovered, the first entry shows the row height; then the pointer rests on the
         # sixth while random picks run, about one a tick.
-        xdotool("mousemove", *self.at((LIST_COLUMN, PRESET_LIST[1] + PRESET_LIST[3] + 6)))
-        rows = wait_for(self.highlighted_rows, 5)
-        self.assertTrue(rows, "no entry of the open list is highlighted")
-        row_height = rows[-1] - rows[0] + 1
+        x, first_y = self.at((LIST_COLUMN, PRESET_LIST[1] + PRESET_LIST[3] + 6))
+        xdotool("mousemove", x, first_y)
+        band = wait_for(lambda: self.band_under(first_y), 5)
+        self.assertTrue(band, "the open list doesn't highlight the entry under the pointer")
+        row_height = band[1] - band[0] + 1
         target = 5
-        pointer_y = rows[0] + target * row_height + row_height // 2
-        xdotool("mousemove", self.at((LIST_COLUMN, 0))[0], pointer_y)
+        pointer_y = band[0] + target * row_height + row_height // 2
+        xdotool("mousemove", x, pointer_y)
+        self.assertTrue(wait_for(lambda: self.band_under(pointer_y), 5))
         for _ in range(5):
             time.sleep(0.2)
-            rows = self.highlighted_rows()
-            self.assertTrue(rows and rows[0] <= pointer_y <= rows[-1], "the highlight left the pointer")
+            self.assertTrue(self.band_under(pointer_y), "the highlight left the pointer")
         if SHOTS:
             save_screenshot(os.path.join(SHOTS, "open-list.png"))
         xdotool("click", 1)
