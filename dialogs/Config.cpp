@@ -1,7 +1,6 @@
 #include "Config.h"
 #include <shellapi.h>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <optional>
 #include "Namepreset.h"
@@ -76,6 +75,7 @@ std::unique_ptr<RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bound
 TConfigureForm::TConfigureForm() : Timer1(tick.tickMilliseconds, true, [this] { Timer1Timer(); }) {
     BorderStyle = ui::bsToolWindow;
     Caption = "Configure";
+    DialogKeys = true;
     Color = configureColor;
     setClientSize(647, 398);
     setBounds((GetSystemMetrics(SM_CXSCREEN) - width()) / 2,
@@ -98,13 +98,14 @@ void TConfigureForm::createControls() {
     for (const char* size : pictureSizes) modesCB->addItem(size);
     intrlCBX = std::make_unique<ui::CheckBox>(options, Bounds{16, 72, 97, 17}, "Interlaced", windowFont, Color);
     intrlCBX->OnClick = [this] { intrlCBXClick(); };
-    presetsCB = std::make_unique<ui::ComboBox>(options, Bounds{144, 40, 145, 24}, windowFont, Color,
-                                               presetListRows);
-    presetsCB->OnChange = [this] { presetsCBChange(); };
+    // Made in tab order: down the left column, then down the right one.
     randomCB = std::make_unique<ui::CheckBox>(options, Bounds{16, 88, 121, 17}, "Random preset", windowFont,
                                               Color);
     randomCB->setChecked(true);  // at design, before its click handler is bound
     randomCB->OnClick = [this] { randomCBClick(); };
+    presetsCB = std::make_unique<ui::ComboBox>(options, Bounds{144, 40, 145, 24}, windowFont, Color,
+                                               presetListRows);
+    presetsCB->OnChange = [this] { presetsCBChange(); };
     helpBtn = std::make_unique<ui::SpeedButton>(options, Bounds{152, 72, 41, 33}, "ART_BTN_HELP", "?",
                                                 windowFont, Color);
     helpBtn->OnClick = [this] { helpBtnClick(); };
@@ -160,11 +161,8 @@ void TConfigureForm::FormCreate() {
     Color = configureColor;
 
     if (!bursts.make(previewSize, previewSize, true)) throw std::bad_alloc();
-    // The built-in presets don't reach the dialog: its library is the preset files. Their
-    // texts are wiped too, so the bytes after each slot's text, which the settings file
-    // carries, are zeros rather than leftovers.
-    bursts.engine()->presetCount = 0;
-    std::memset(bursts.engine()->presetLibrary, 0, sizeof bursts.engine()->presetLibrary);
+    // The built-in presets don't reach the dialog: its library is the preset files.
+    emptyPresetLibrary(*bursts.engine());
 
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);
@@ -216,6 +214,7 @@ void TConfigureForm::scanPresetFiles() {
 void TConfigureForm::readPresetFile(const std::string& fileName) {
     std::string listName;
     if (!::readPresetFile(installDir, fileName, *bursts.engine(), listName)) return;
+    slotFiles.push_back(fileName);
     syncSliders();
     presetsCB->addItem(listName);
 }
@@ -253,7 +252,9 @@ void TConfigureForm::Timer1Timer() {
     benchSeconds += static_cast<float>(secondsNow() - start);
     showFrameRate();
 
-    if (bursts.engine()->presetIndex != -1) {
+    // An open list would move its highlight, and so the user's pick, under the pointer:
+    // the preset in force shows once the list has closed.
+    if (bursts.engine()->presetIndex != -1 && !presetsCB->droppedDown()) {
         syncSliders();
         presetsCB->setItemIndex(bursts.engine()->presetIndex);
         bursts.engine()->presetIndex = -1;
@@ -366,6 +367,14 @@ int TConfigureForm::message(const std::string& text, const char* caption, UINT b
     return MessageBoxA(handle(), text.c_str(), caption, buttons);
 }
 
+int32_t TConfigureForm::slotOfFile(const std::string& path) const {
+    for (size_t k = 0; k < slotFiles.size(); ++k) {
+        const std::optional<std::string> slotPath = buildPath(installDir, slotFiles[k]);
+        if (slotPath && sameFile(*slotPath, path)) return static_cast<int32_t>(k);
+    }
+    return -1;
+}
+
 void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(false);
     if (bursts.engine()->presetCount >= presetSlotCount) {
@@ -386,18 +395,28 @@ void TConfigureForm::savePresetFile() {
             continue;
         }
         const std::string path = *presetFilePath(installDir, name);
+        int32_t replaced = -1;
         if (fileExists(path)) {
             const int answer = message(overwriteQuestion, overwriteCaption, MB_YESNOCANCEL);
             if (answer == IDNO) continue;
             if (answer != IDYES) break;
+            replaced = slotOfFile(path);
         }
         if (!writePresetFile(path, name, parameters, namePresetForm->prAuthor->text(),
                              namePresetForm->authEmail->text())) {
             message(unwrittenPresetMessage(path), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
             break;
         }
-        presetsCB->addItem(name);
-        appendSavedPreset(*bursts.engine(), name, parameters);
+        // A file read at the scan, or saved before, keeps its one entry: it takes the new text.
+        if (replaced != -1) {
+            presetsCB->setItem(replaced, name);
+            replaceSavedPreset(*bursts.engine(), replaced, name, parameters);
+        } else {
+            presetsCB->addItem(name);
+            if (appendSavedPreset(*bursts.engine(), name, parameters)) slotFiles.push_back(name + presetFileExtension);
+        }
+        // The saved preset is the one in force now, random picks are off: the box says so.
+        randomCB->setChecked(false);
         break;
     }
     Timer1.setEnabled(true);

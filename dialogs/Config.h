@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include "saver/BurstPair.h"
 #include "settings/FilePaths.h"
 #include "ui/CheckBox.h"
@@ -42,6 +43,8 @@ public:
     float benchSeconds = 0;                   // time inside the timer's step loops, summed
     int32_t benchFrames = 0;                  // steps the timer has run
     char installDir[installDirSize] = {};
+    // The preset file of each library slot, by slot: read at the scan or saved to since.
+    std::vector<std::string> slotFiles;
 
     // Handlers.
     void FormCreate() override;
@@ -73,7 +76,7 @@ public:
     // library, changes nothing.
     void readPresetFile(const std::string& fileName);
     // Asks for a name and saves the current parameters as a preset file, a library slot
-    // and a list entry.
+    // and a list entry. Saved over the file of a slot, it takes that slot and its entry.
     void savePresetFile();
     // Shows the engine's current parameters in the sliders without feeding them back.
     void syncSliders();
@@ -88,6 +91,8 @@ private:
     // step, and neither a list preset nor random presets in force any more.
     void slidersEdited();
     int message(const std::string& text, const char* caption, UINT buttons);
+    // The library slot read from, or saved to, the file at path; -1 for none.
+    int32_t slotOfFile(const std::string& path) const;
 
     std::unique_ptr<ui::GroupBox> renderOptions, controls;
     // The preset scan lets waiting messages run, a close request among them; closing

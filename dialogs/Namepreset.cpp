@@ -13,6 +13,7 @@ const ui::Font windowFont{"MS Sans Serif", 13};
 TnamePresetForm::TnamePresetForm() {
     BorderStyle = ui::bsToolWindow;
     Caption = "Don't forget to name your creation!";
+    DialogKeys = true;
     setBounds(256, 196, 0, 0);
     setClientSize(377, 221);
 }
@@ -30,6 +31,7 @@ void TnamePresetForm::createControls() {
                                                      "ART_NAME_SAVE", "Save", windowFont, Color);
     SpeedButton1->setHint("Save preset");
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton1->setDefault(true);  // Enter saves
     SpeedButton2 = std::make_unique<ui::SpeedButton>(window, ui::Bounds{8, 168, 153, 49},
                                                      "ART_NAME_CANCEL", "Cancel", windowFont, Color);
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };

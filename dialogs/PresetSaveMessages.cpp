@@ -4,6 +4,8 @@
 std::string refusedNameMessage(PresetNameProblem problem) {
     const std::string retry = "\n\nPlease choose another name.";
     switch (problem) {
+    case PresetNameProblem::blankName:
+        return "A preset needs a name: without one it would be an empty entry in the preset list." + retry;
     case PresetNameProblem::pathCharacter:
         return "A preset name can't contain \\, / or :, because the preset is saved as a file of "
                "that name in the installation folder." + retry;

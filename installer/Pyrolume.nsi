@@ -1,7 +1,8 @@
 ; PyrolumeSetup.exe: installs the Pyrolume screen saver for the current user, without
 ; administrator rights. The build passes VERSION, OUTFILE, SCR (the built Pyrolume.scr),
-; ASSETS (the help page, presets and pictures) and PRESET_LIST (the shipped presets, one
-; SHIPPED_PRESET line each) as defines.
+; ASSETS (the help page, presets and pictures), PRESET_LIST (the shipped presets, one
+; SHIPPED_PRESET line each) and DEFAULT_SETTINGS (the settings file a fresh installation
+; starts with) as defines.
 Unicode true
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -13,6 +14,7 @@ Unicode true
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pyrolume"
 !define DESKTOP_KEY "Control Panel\Desktop"
 !define UNINSTALLER "Uninstall.exe"
+!define SETTINGS_FILE "PyroLum.cfg"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -80,6 +82,9 @@ Section "${PRODUCT}" SecProgram
   ; A shipped preset's file name may already hold a preset the user saved under it.
   SetOverwrite off
   File "${ASSETS}/presets/*.pyl"
+  ; Without a settings file the full-screen saver stays black until the settings have been
+  ; opened once; an upgrade keeps the user's own.
+  File "/oname=${SETTINGS_FILE}" "${DEFAULT_SETTINGS}"
   SetOverwrite on
 
   !insertmacro INSTALL_DIR_VALUE $0
@@ -127,6 +132,51 @@ Function un.DeleteShippedPreset
   Pop $0
 FunctionEnd
 
+; Leaves 1 on the stack when the files at the two paths on it hold the same bytes, else 0
+; (also when either can't be read).
+Function un.SameBytes
+  Exch $0 ; one path
+  Exch
+  Exch $1 ; the other
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push $6
+  StrCpy $6 0
+  ClearErrors
+  FileOpen $2 "$0" r
+  ${IfNot} ${Errors}
+    FileOpen $3 "$1" r
+    ${IfNot} ${Errors}
+      ${Do}
+        ClearErrors
+        FileReadByte $2 $4
+        ${If} ${Errors}
+          ; The first has ended: the same only if the second ends here too.
+          ClearErrors
+          FileReadByte $3 $5
+          ${IfThen} ${Errors} ${|} StrCpy $6 1 ${|}
+          ${Break}
+        ${EndIf}
+        FileReadByte $3 $5
+        ${IfThen} ${Errors} ${|} ${Break} ${|}
+        ${IfThen} $4 != $5 ${|} ${Break} ${|}
+      ${Loop}
+      FileClose $3
+    ${EndIf}
+    FileClose $2
+  ${EndIf}
+  StrCpy $0 $6
+  Pop $6
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Exch $0
+FunctionEnd
+
 ; The registry first, then the files, the uninstaller's own file last but the directory:
 ; a script that waits for that file to go finds everything else done.
 Section "Uninstall"
@@ -162,7 +212,18 @@ Section "Uninstall"
     Call un.DeleteShippedPreset
   !macroend
   !include "${PRESET_LIST}"
+  ; The settings file goes only while it is still the one the installation brought: once
+  ; the settings have been closed it holds the user's choices and library.
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\${SETTINGS_FILE}" "${DEFAULT_SETTINGS}"
+  Push "$INSTDIR\${SETTINGS_FILE}"
+  Push "$PLUGINSDIR\${SETTINGS_FILE}"
+  Call un.SameBytes
+  Pop $0
+  ${If} $0 == 1
+    Delete "$INSTDIR\${SETTINGS_FILE}"
+  ${EndIf}
   Delete "$INSTDIR\${UNINSTALLER}"
-  ; The settings file and the user's own presets stay, and with them the directory.
+  ; The user's settings and own presets stay, and with them the directory.
   RMDir "$INSTDIR"
 SectionEnd

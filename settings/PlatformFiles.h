@@ -20,3 +20,7 @@ bool commitFile(FILE* file);
 bool replaceFile(const std::string& from, const std::string& to);
 
 bool fileExists(const std::string& path);
+
+// Whether the two paths lead to one existing file, however differently they spell it
+// (letter case where the file system ignores it, "." parts, other names of it).
+bool sameFile(const std::string& a, const std::string& b);

@@ -41,6 +41,11 @@ bool writePresetFile(const std::string& path, const std::string& name, const std
     return writeFileReplacing(path, bytes);
 }
 
+void emptyPresetLibrary(Pyrolux& engine) {
+    engine.presetCount = 0;
+    std::memset(engine.presetLibrary, 0, sizeof engine.presetLibrary);
+}
+
 std::vector<std::string> listPresetFiles(const char* installDir) {
     const std::optional<std::string> pattern = buildPath(installDir, presetFilePattern);
     if (!pattern)
@@ -88,15 +93,33 @@ std::string presetListName(const char* slotText) {
     return std::string(name, length);
 }
 
-bool appendSavedPreset(Pyrolux& engine, const std::string& name, const std::string& parameterString) {
-    char* slot = freeSlot(engine);
+namespace {
+
+// The savedPresetText in slot k, which the caller has checked, as the engine's preset.
+bool putSavedPreset(Pyrolux& engine, int32_t k, const std::string& name, const std::string& parameterString) {
     const std::string text = savedPresetText(name, parameterString);
-    if (slot == nullptr || text.size() + 1 > presetSlotSize)
+    if (text.size() + 1 > presetSlotSize)
         return false;
+    char* slot = engine.presetLibrary + static_cast<size_t>(k) * presetSlotSize;
+    std::memset(slot, 0, presetSlotSize);
     std::memcpy(slot, text.c_str(), text.size() + 1);
     engine.randomPreset = 0;
-    engine.presetIndex = engine.presetCount;
+    engine.presetIndex = k;
     engine.burstCountdown = -1;
+    return true;
+}
+
+}  // namespace
+
+bool appendSavedPreset(Pyrolux& engine, const std::string& name, const std::string& parameterString) {
+    if (freeSlot(engine) == nullptr || !putSavedPreset(engine, engine.presetCount, name, parameterString))
+        return false;
     ++engine.presetCount;
     return true;
+}
+
+bool replaceSavedPreset(Pyrolux& engine, int32_t slot, const std::string& name, const std::string& parameterString) {
+    if (slot < 0 || slot >= engine.presetCount || slot >= presetSlotCount)
+        return false;
+    return putSavedPreset(engine, slot, name, parameterString);
 }

@@ -22,6 +22,11 @@ std::optional<std::string> presetFilePath(const char* installDir, const std::str
 bool writePresetFile(const std::string& path, const std::string& name, const std::string& parameterString,
                      const std::string& author, const std::string& email);
 
+// Makes the library ready for the preset scan: no slots (the built-in presets that the
+// engine's constructor put there are dropped), and every byte zero, so that the bytes
+// after each slot's text, which the settings file carries, are zeros, not leftovers.
+void emptyPresetLibrary(Pyrolux& engine);
+
 // File names of installDir's preset files ("*.pyl"), plain files only, in the order
 // the file system gives them.
 std::vector<std::string> listPresetFiles(const char* installDir);
@@ -48,3 +53,9 @@ std::string presetListName(const char* slotText);
 // burstCountdown -1, presetCount one more). false, and nothing changed, when the
 // library is full or the text doesn't fit a slot.
 bool appendSavedPreset(Pyrolux& engine, const std::string& name, const std::string& parameterString);
+
+// The library part of saving a preset over the file that library slot `slot` holds:
+// the slot takes the new savedPresetText, zeros after it, and becomes the engine's preset
+// as above, with presetCount as it was. false, and nothing changed, for a slot that
+// isn't in use or a text that doesn't fit.
+bool replaceSavedPreset(Pyrolux& engine, int32_t slot, const std::string& name, const std::string& parameterString);

@@ -21,6 +21,8 @@ bool isDeviceName(const std::string& name) {
 }
 
 PresetNameProblem formProblem(const std::string& name) {
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return PresetNameProblem::blankName;
     for (char c : name) {
         if (std::string_view("\\/:").find(c) != std::string_view::npos)
             return PresetNameProblem::pathCharacter;

@@ -1,11 +1,12 @@
-// Whether a preset name can become the name of its preset file. The save flow asks
-// before it builds the path, and tells the user why a name is refused. Blanks, dots,
-// bytes above 127 and the empty name (the file ".pyl") are all fine.
+// Whether a preset name can become the name of its preset file and its list entry. The
+// save flow asks before it builds the path, and tells the user why a name is refused.
+// Blanks, dots and bytes above 127 are all fine, but not a name of blanks alone.
 #pragma once
 #include <string>
 
 enum class PresetNameProblem {
     none,
+    blankName,           // empty or only blanks: an entry that shows nothing, the file ".pyl" hidden from the scan
     pathCharacter,       // "\", "/" or ":" would place the file in another directory or drive
     closingBracket,      // ">" would end the name inside the preset text and shift its numbers
     relativeName,        // "." and ".." name directories, not presets

@@ -3,9 +3,17 @@
 // not interlaced, random presets on, the library read from DIR's preset files, the first
 // of them selected and in force. Lets a fresh installation show bursts in the
 // full-screen saver before anyone has opened the dialog. An existing file is kept.
+//
+// The files are read in the order in which Windows lists them on its own file system,
+// by their names without regard to case, so the file made for the installer is the same
+// whatever order the build machine's file system gives.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "render/Pyrolux.h"
 #include "render/SpView.h"
@@ -18,6 +26,12 @@ namespace {
 
 constexpr int32_t defaultModeIndex = 3;   // "640x480"
 constexpr const char* usage = "usage: pyrolume-default-settings INSTALLDIR";
+
+bool listedBefore(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+    });
+}
 
 }  // namespace
 
@@ -44,9 +58,11 @@ int main(int argc, char** argv)
 
     SpView view(300, 300, 1);
     const auto engine = std::make_unique<Pyrolux>(&view, 1);
-    engine->presetCount = 0;
+    emptyPresetLibrary(*engine);
     std::string listName;
-    for (const std::string& file : listPresetFiles(installDir))
+    std::vector<std::string> files = listPresetFiles(installDir);
+    std::sort(files.begin(), files.end(), listedBefore);
+    for (const std::string& file : files)
         readPresetFile(installDir, file, *engine, listName);
     int32_t presetIndex = -1;
     if (engine->presetCount > 0) {

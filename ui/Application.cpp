@@ -18,6 +18,18 @@ std::string programName() {
     return name;
 }
 
+// Tab, Shift+Tab, Enter and Escape work through the system's own dialog navigation.
+// Alt+F4 closes the form wherever its focus is: a drop-down list would keep it.
+bool handledAsDialogKey(MSG& message) {
+    const Form* form = Form::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    if (!form || !form->DialogKeys) return false;
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4) {
+        SendMessageA(form->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
+    return IsDialogMessageA(form->handle(), &message) != FALSE;
+}
+
 }  // namespace
 
 Application::Application() : title_(programName()) {}
@@ -38,9 +50,14 @@ void Application::processMessages() {
             terminated_ = true;
             return;
         }
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        dispatch(message);
     }
+}
+
+void Application::dispatch(MSG& message) {
+    if (handledAsDialogKey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
 }
 
 bool Application::handleMessage() {
@@ -49,8 +66,7 @@ bool Application::handleMessage() {
         terminated_ = true;
         return false;
     }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    dispatch(message);
     return true;
 }
 

@@ -61,6 +61,10 @@ public:
     bool handleMessage();
 
 private:
+    // Keys of a form with DialogKeys are dialog keys first (see Form); every other
+    // message goes to its window.
+    static void dispatch(MSG& message);
+
     std::vector<std::unique_ptr<Form, FormDeleter>> forms_;
     Form* mainForm_ = nullptr;
     std::string title_;

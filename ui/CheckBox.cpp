@@ -17,8 +17,12 @@ void CheckBox::setChecked(bool checked) {
 }
 
 void CheckBox::command(WORD code) {
+    if (code != BN_CLICKED) return;
+    // Toggled from the keyboard, the system's box loses its focus mark under Wine; drawn
+    // whole again, it shows it.
+    InvalidateRect(handle(), nullptr, TRUE);
     // The box has already toggled itself when it reports the click.
-    if (code == BN_CLICKED) raise(OnClick);
+    raise(OnClick);
 }
 
 }  // namespace ui

@@ -48,10 +48,20 @@ std::string ComboBox::item(int index) const {
     return text.data();
 }
 
+void ComboBox::setItem(int index, const std::string& text) {
+    if (!handle() || index < 0 || index >= count()) return;
+    SendMessageA(handle(), CB_DELETESTRING, index, 0);
+    SendMessageA(handle(), CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 int ComboBox::itemIndex() const {
     if (!handle()) return -1;
     const LRESULT index = SendMessageA(handle(), CB_GETCURSEL, 0, 0);
     return index == CB_ERR ? -1 : static_cast<int>(index);
+}
+
+bool ComboBox::droppedDown() const {
+    return handle() && SendMessageA(handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
 }
 
 void ComboBox::setItemIndex(int index) {

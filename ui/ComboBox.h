@@ -16,9 +16,14 @@ public:
     int count() const;
     void addItem(const std::string& text);
     std::string item(int index) const;
+    // The entry at index takes this text; an index that names no entry changes nothing.
+    // The selection is cleared when it was that entry.
+    void setItem(int index, const std::string& text);
 
     // -1: no entry selected.
     int itemIndex() const;
+    // The list is dropped down, the user choosing from it.
+    bool droppedDown() const;
     // An index that names no entry (-1 among them) clears the selection.
     void setItemIndex(int index);
 

@@ -1,7 +1,5 @@
-// A single-line text field, white until given a colour of its own. Tab and Shift+Tab
-// move the focus to the next or previous field of its window in tab order (the order
-// the fields were made in), and a field reached from the keyboard selects its text so
-// that typing replaces it.
+// A single-line text field, white until given a colour of its own. A field that gets
+// the focus other than by a click selects its text, so that typing replaces it.
 #pragma once
 #include "Control.h"
 

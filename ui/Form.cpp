@@ -1,5 +1,6 @@
 #include "Form.h"
 #include <windowsx.h>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 #include "Application.h"
@@ -49,6 +50,13 @@ void destroyForm(Form* form) {
     if (!form) return;
     application.guarded([form] { form->FormDestroy(); });
     delete form;
+}
+
+Form* Form::fromHandle(HWND window) {
+    char name[sizeof formClassName + 1];
+    if (!window || !GetClassNameA(window, name, sizeof name) || std::strcmp(name, formClassName) != 0)
+        return nullptr;
+    return reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -232,6 +240,13 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (Cursor == crNone && reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
             SetCursor(nullptr);
             return TRUE;
+        }
+        break;
+    case WM_COMMAND:
+        // Escape, when no control of the form answers it.
+        if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
+            SendMessageA(window, WM_CLOSE, 0, 0);
+            return 0;
         }
         break;
     case WM_CLOSE:

@@ -34,6 +34,11 @@ public:
     int Cursor = crDefault;  // crNone: no pointer over the client area
     TFormStyle FormStyle = fsNormal;
     bool Visible = false;    // shown at the end of create()
+    // Keys as in a dialog box: Tab and Shift+Tab move the focus through the controls that
+    // take it (WS_TABSTOP), in the order they were made, into group boxes too; Enter
+    // clicks the focused button, or else the form's default button; Escape closes the
+    // form as its close box does; Alt+F4 closes it wherever the focus is.
+    bool DialogKeys = false;
 
     // Makes the top-level window, raises FormCreate, then shows it if Visible.
     // Throws std::runtime_error when the system refuses the window.
@@ -45,6 +50,8 @@ public:
     // The window, or nullptr before it is made and once it has been destroyed (by us,
     // by its parent or by its process). A destroyed window is never made again.
     HWND handle() const { return window_; }
+    // The form whose window this is, or nullptr.
+    static Form* fromHandle(HWND window);
 
     // Outer bounds; for a child window relative to its parent's client area.
     void setBounds(int left, int top, int width, int height);

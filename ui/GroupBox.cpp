@@ -6,7 +6,8 @@ namespace ui {
 // draws only its frame and caption.
 GroupBox::GroupBox(HWND parent, const Bounds& bounds, const std::string& caption,
                    const Font& font, COLORREF color)
-    : Control(parent, "BUTTON", caption, BS_GROUPBOX | WS_CLIPCHILDREN, bounds, font, color) {}
+    : Control(parent, "BUTTON", caption, BS_GROUPBOX | WS_CLIPCHILDREN, bounds, font, color,
+              WS_EX_CONTROLPARENT) {}
 
 bool GroupBox::windowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     switch (message) {

@@ -6,8 +6,19 @@ namespace ui {
 
 SpeedButton::SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource,
                          const std::string& caption, const Font& font, COLORREF color)
-    : Control(parent, paintedClass(), caption, 0, bounds, font, color), caption_(caption) {
+    : Control(parent, paintedClass(), caption, WS_TABSTOP, bounds, font, color), caption_(caption) {
     loadJpegResource(pictureResource, picture_);
+}
+
+// The dialog navigation's Enter without a focused button goes to the control whose
+// identifier is IDOK.
+void SpeedButton::setDefault(bool isDefault) {
+    if (handle()) SetWindowLongPtrA(handle(), GWLP_ID, isDefault ? IDOK : 0);
+}
+
+// Enter, from the dialog navigation.
+void SpeedButton::command(WORD code) {
+    if (code == BN_CLICKED) raise(OnClick);
 }
 
 bool SpeedButton::pointerInside(LPARAM lParam) const {
@@ -45,6 +56,13 @@ void SpeedButton::paint(HDC context) {
         DrawEdge(context, &client, BDR_SUNKENOUTER, BF_RECT);
     else if (hot_)
         DrawEdge(context, &client, BDR_RAISEDINNER, BF_RECT);
+    if (GetFocus() == handle()) {
+        // Dotted and inverting what lies under it, so it shows on the dark pictures as on
+        // a light ground.
+        RECT mark = client;
+        InflateRect(&mark, -4, -4);
+        DrawFocusRect(context, &mark);
+    }
 }
 
 bool SpeedButton::windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -84,6 +102,26 @@ bool SpeedButton::windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     }
     case WM_CAPTURECHANGED:
         setLook(hot_, false);
+        return true;
+    case WM_GETDLGCODE:
+        // A focused button takes Enter for itself, as the system's push buttons do.
+        result = DLGC_BUTTON | (GetFocus() == handle() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        return true;
+    case WM_SETFOCUS:
+        InvalidateRect(handle(), nullptr, TRUE);
+        return true;
+    case WM_KILLFOCUS:
+        setLook(hot_, false);
+        InvalidateRect(handle(), nullptr, TRUE);
+        return true;
+    case WM_KEYDOWN:
+        if (wParam != VK_SPACE) return false;
+        setLook(hot_, true);
+        return true;
+    case WM_KEYUP:
+        if (wParam != VK_SPACE || !down_) return false;
+        setLook(hot_, false);
+        raise(OnClick);
         return true;
     }
     return false;

@@ -2,6 +2,9 @@
 // pointer is over it, a raised edge while it is, a sunken one with the picture moved
 // down and right while it is held. OnClick runs when the left button is released over
 // it. Without its picture it shows its caption, so it stays usable.
+// From the keyboard it takes the focus in its form's tab order (a click leaves the focus
+// where it was, as with a toolbar's buttons), shows a dotted frame while it has it, and
+// clicks with Space, or with Enter in a form with dialog keys.
 #pragma once
 #include <functional>
 #include "Control.h"
@@ -15,11 +18,15 @@ public:
                 const std::string& caption, const Font& font, COLORREF color);
 
     const Picture& picture() const { return picture_; }
+    // The default button clicks with Enter wherever the focus is in its form, unless it
+    // is on another button. It must be a child of the form itself.
+    void setDefault(bool isDefault);
 
     std::function<void()> OnClick;
 
 private:
     bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void command(WORD code) override;
     void paint(HDC context);
     void setLook(bool hot, bool down);
     bool pointerInside(LPARAM lParam) const;

@@ -17,6 +17,8 @@ INSTALLER = os.path.join(BUILD, "installer", "PyrolumeSetup.exe")
 HELPERS = os.path.join(BUILD, "tests", "e2e", "win32-helpers")
 REG_KEY = r"HKCU\Software\Quillmark\Pyrolume"
 SCREEN_W, SCREEN_H = 1024, 768
+# A directory for the screenshots that tests take for people to look at, or None.
+SHOTS = os.environ.get("PYROLUME_SCREENSHOTS")
 
 
 def run_quiet(args, timeout=60):
@@ -188,6 +190,12 @@ class WineTestCase(unittest.TestCase):
         self.procs.append(p)
         return p
 
+    def write_presets(self, names, parameters):
+        """A preset file for each name, all with the same parameters."""
+        for name in names:
+            with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
+                f.write(preset_file(name, parameters))
+
     def write_settings(self, **fields):
         with open(os.path.join(self.install_dir, "PyroLum.cfg"), "wb") as f:
             f.write(settings_bytes(**fields))
@@ -248,6 +256,58 @@ def window_geometry(window):
 def close_window(caption):
     """Asks the window with this caption to close, as its title bar's button does."""
     run_quiet(["wine", os.path.join(HELPERS, "close-window.exe"), caption])
+
+
+def client_origin(window, client_w, client_h):
+    """Where the client area of a window with a caption and this client size lies on the
+    screen: below the caption, inside the frame."""
+    x, y, w, h = window_geometry(window)
+    border = (w - client_w) // 2
+    return x + border, y + h - client_h - border
+
+
+def focus_in(caption):
+    """Which control of the window with this caption has the keyboard focus: (window
+    class, left, top in the window's client area), or None."""
+    out = run_quiet(["wine", os.path.join(HELPERS, "focus-probe.exe"), caption]).stdout.decode().split()
+    return (out[0], int(out[1]), int(out[2])) if len(out) == 3 else None
+
+
+CONFIGURE = "Configure"
+NAMING = "Don't forget to name your creation!"
+CONFIGURE_CLIENT = (647, 398)
+NAMING_CLIENT = (377, 221)
+
+
+class DialogTestCase(WineTestCase):
+    """The configuration dialog of the test's installation directory on the screen."""
+
+    def open_dialog(self):
+        proc = self.scr("/c")
+        window = find_window(CONFIGURE, 30)
+        self.assertIsNotNone(window, "the dialog didn't show")
+        self.client = client_origin(window, *CONFIGURE_CLIENT)
+        time.sleep(1.5)
+        return proc
+
+    def open_naming_dialog(self):
+        """Waits for the naming dialog; returns its client origin on the screen."""
+        window = find_window(NAMING, 20)
+        self.assertIsNotNone(window, "the naming dialog didn't show")
+        time.sleep(1)
+        return client_origin(window, *NAMING_CLIENT)
+
+    def at(self, point, origin=None):
+        ox, oy = origin or self.client
+        return ox + point[0], oy + point[1]
+
+    def close_dialog(self, proc):
+        close_window(CONFIGURE)
+        self.assertEndsWithin(proc, 20)
+
+    def settings_file(self):
+        with open(os.path.join(self.install_dir, "PyroLum.cfg"), "rb") as f:
+            return f.read()
 
 
 def save_screenshot(path):

@@ -5,13 +5,10 @@ import os
 import time
 import unittest
 
-from harness import (SCREEN_H, SCREEN_W, WineTestCase, bounding_box_of_non_black,
-                     close_window, find_window, preset_file, read_settings, save_screenshot,
-                     screenshot, settings_bytes, wait_for, window_geometry, xdotool)
+from harness import (NAMING, SCREEN_H, SCREEN_W, SHOTS, DialogTestCase,
+                     bounding_box_of_non_black, find_window, pixel, read_settings,
+                     save_screenshot, screenshot, settings_bytes, wait_for, xdotool)
 
-CONFIGURE = "Configure"
-NAMING = "Don't forget to name your creation!"
-CLIENT_W, CLIENT_H = 647, 398
 # Every file holds the same parameters, so random picks never move the sliders and a
 # drag starts from a known place.
 VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
@@ -25,7 +22,13 @@ SHADE_DRAG = -70
 DRAGGED = "172.74.82.79.56.64.0.5.1.28.103.108.1.180.180."
 SAVE_BUTTON = (336 + 208 + 42, 0 + 72 + 16)
 NAMING_SAVE_BUTTON = (176 + 92, 168 + 24)
-SHOTS = os.environ.get("PYROLUME_SCREENSHOTS")
+# The preset list in the "Render options" box, and a column of its dropped list right of
+# the short names below.
+PRESET_LIST = (336 + 144, 0 + 40, 145, 24)
+LIST_COLUMN = PRESET_LIST[0] + 130
+# Presets with a burst, and so a random pick, every few steps.
+QUICK = "172.74.82.79.56.64.0.5.1.28.4.108.3.180.180."
+QUICK_NAMES = ["P%02d" % i for i in range(12)]
 
 
 def differing_columns(strip, other):
@@ -33,35 +36,10 @@ def differing_columns(strip, other):
     return {i // 3 for a, b in zip(strip, other) for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]}
 
 
-class ConfigurationDialog(WineTestCase):
+class ConfigurationDialog(DialogTestCase):
     def setUp(self):
         super().setUp()
-        for name in PRESET_NAMES:
-            with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
-                f.write(preset_file(name, VAGARY))
-
-    def open_dialog(self):
-        proc = self.scr("/c")
-        window = find_window(CONFIGURE, 30)
-        self.assertIsNotNone(window, "the dialog didn't show")
-        x, y, w, h = window_geometry(window)
-        border = (w - CLIENT_W) // 2
-        # Client origin on the screen: below the caption, inside the frame.
-        self.client = (x + border, y + h - CLIENT_H - border)
-        time.sleep(1.5)
-        return proc
-
-    def at(self, point, origin=None):
-        ox, oy = origin or self.client
-        return ox + point[0], oy + point[1]
-
-    def close_dialog(self, proc):
-        close_window(CONFIGURE)
-        self.assertEndsWithin(proc, 20)
-
-    def settings_file(self):
-        with open(os.path.join(self.install_dir, "PyroLum.cfg"), "rb") as f:
-            return f.read()
+        self.write_presets(PRESET_NAMES, VAGARY)
 
     def slider_strip(self, shot):
         left, top = self.at(SHADE_SLIDER[:2])
@@ -78,6 +56,24 @@ class ConfigurationDialog(WineTestCase):
             time.sleep(0.05)
         xdotool("mouseup", 1)
         time.sleep(0.5)
+
+    def highlighted_band(self):
+        """(top, bottom) of the first band of screen rows, below the closed list, in which
+        the dropped list's column shows the selection's colour, a saturated blue; or None."""
+        shot = screenshot()
+        x, top = self.at((LIST_COLUMN, PRESET_LIST[1] + PRESET_LIST[3]))
+        band = []
+        for y in range(top, SCREEN_H):
+            r, g, b = pixel(shot, x, y)
+            if b > 200 and r < 100:
+                band.append(y)
+            elif band:
+                break
+        return (band[0], band[-1]) if band else None
+
+    def band_under(self, y):
+        band = self.highlighted_band()
+        return band if band and band[0] <= y <= band[1] else None
 
     def expected_library(self, slots):
         """The library block as the dialog must write it: every file's line 2 in the
@@ -132,17 +128,43 @@ class ConfigurationDialog(WineTestCase):
         self.assertLess(box[2], left + 640)
         self.assertLess(box[3], top + 480)
 
+    def test_a_pick_from_the_open_list_is_the_entry_under_the_pointer(self):
+        for name in PRESET_NAMES:
+            os.remove(os.path.join(self.install_dir, name + ".pyl"))
+        self.write_presets(QUICK_NAMES, QUICK)
+        proc = self.open_dialog()
+        xdotool("mousemove", *self.at((PRESET_LIST[0] + 60, PRESET_LIST[1] + 12)))
+        time.sleep(0.3)
+        xdotool("click", 1)
+        # Hovered, the first entry shows the row height; then the pointer rests on the
+        # sixth while random picks run, about one a tick.
+        x, first_y = self.at((LIST_COLUMN, PRESET_LIST[1] + PRESET_LIST[3] + 6))
+        xdotool("mousemove", x, first_y)
+        band = wait_for(lambda: self.band_under(first_y), 5)
+        self.assertTrue(band, "the open list doesn't highlight the entry under the pointer")
+        row_height = band[1] - band[0] + 1
+        target = 5
+        pointer_y = band[0] + target * row_height + row_height // 2
+        xdotool("mousemove", x, pointer_y)
+        self.assertTrue(wait_for(lambda: self.band_under(pointer_y), 5))
+        for _ in range(5):
+            time.sleep(0.2)
+            self.assertTrue(self.band_under(pointer_y), "the highlight left the pointer")
+        if SHOTS:
+            save_screenshot(os.path.join(SHOTS, "open-list.png"))
+        xdotool("click", 1)
+        time.sleep(0.5)
+        self.close_dialog(proc)
+        fields, _, slots = read_settings(self.settings_file())
+        # Chosen by the click: random picks off, the entry under the pointer selected.
+        self.assertEqual(fields[2:4], (0, target))
+
     def test_saving_a_preset_through_the_naming_dialog(self):
         proc = self.open_dialog()
         xdotool("mousemove", *self.at(SAVE_BUTTON))
         time.sleep(0.3)
         xdotool("click", 1)
-        naming = find_window(NAMING, 20)
-        self.assertIsNotNone(naming, "the naming dialog didn't show")
-        x, y, w, h = window_geometry(naming)
-        border = (w - 377) // 2
-        origin = (x + border, y + h - 221 - border)
-        time.sleep(1)
+        origin = self.open_naming_dialog()
         if SHOTS:
             save_screenshot(os.path.join(SHOTS, "naming.png"))
         # The name field has the focus with its text selected: typing replaces it.

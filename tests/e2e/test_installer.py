@@ -10,13 +10,15 @@ import unittest
 
 from harness import (BUILD, INSTALLER, REG_KEY, SCR, TOP, WineTestCase,
                      bounding_box_of_non_black, close_window, delete_registry, find_window,
-                     preset_file, read_settings, registry_value, run_quiet, screenshot, start,
-                     settings_bytes, wait_for, windows_path)
+                     preset_file, preset_slot_text, read_settings, registry_value, run_quiet,
+                     screenshot, start, settings_bytes, wait_for, windows_path)
 
 ASSETS = os.path.join(TOP, "assets")
 SHIPPED_PRESETS = sorted(n for n in os.listdir(os.path.join(ASSETS, "presets")) if n.endswith(".pyl"))
+SHIPPED_SETTINGS = os.path.join(BUILD, "installer", "default-settings", "PyroLum.cfg")
 # Every installed file and the file it must be a copy of.
 SOURCES = {"Pyrolume.scr": SCR, "Pyrolume.html": os.path.join(ASSETS, "Pyrolume.html"),
+           "PyroLum.cfg": SHIPPED_SETTINGS,
            **{name: os.path.join(ASSETS, "presets", name) for name in SHIPPED_PRESETS}}
 UNINSTALLER = "Uninstall.exe"
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -29,8 +31,6 @@ USER_FILES = {
     "Mine.pyl": preset_file("Mine", USER_PARAMETERS),
     "Vagary.pyl": preset_file("Vagary", USER_PARAMETERS),
 }
-# Still, bright particles that all leave the core at once and never fade.
-BRIGHT = "200.50.200.50.200.50.0.300.0.0.100000.100000.0.180.180."
 
 
 def project_version():
@@ -150,17 +150,31 @@ class Install(InstallerTestCase):
         self.assertCopies(target, ["Pyrolume.scr"])
 
 
+def shipped_settings():
+    with open(SHIPPED_SETTINGS, "rb") as f:
+        return f.read()
+
+
+class ShippedSettings(unittest.TestCase):
+    def test_are_the_dialogs_defaults_over_the_shipped_presets_in_the_order_windows_lists_them(self):
+        fields, _, slots = read_settings(shipped_settings())
+        # 640x480, not interlaced, random presets on, the first preset selected.
+        self.assertEqual(fields, (3, 0, 1, 0, len(SHIPPED_PRESETS)))
+        in_windows_order = sorted(SHIPPED_PRESETS, key=str.upper)
+        expected = [preset_slot_text(open(SOURCES[name], "rb").read()) for name in in_windows_order]
+        self.assertEqual([slot.rstrip(b"\0") for slot in slots], expected)
+
+
 class InstalledSaver(InstallerTestCase):
-    def test_full_screen_shows_bursts_once_a_settings_file_exists(self):
+    def test_a_fresh_installation_shows_bursts_at_once(self):
         self.install(self.target)
-        with open(os.path.join(self.target, "PyroLum.cfg"), "wb") as f:
-            f.write(settings_bytes(current=BRIGHT))
-        # Started the way the system starts the current screen saver.
+        # Started the way the system starts the current screen saver, with nothing opened
+        # before.
         proc = start(registry_value(DESKTOP_KEY, "SCRNSAVE.EXE"), "/s")
         self.procs.append(proc)
-        time.sleep(4)
+        self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 20),
+                        "the screen stays black")
         self.assertIsNone(proc.poll(), "the saver ended")
-        self.assertIsNotNone(bounding_box_of_non_black(screenshot()), "the screen is all black")
 
     def test_configuration_dialog_opens_with_the_shipped_presets(self):
         self.install(self.target)
@@ -193,9 +207,14 @@ class Upgrade(InstallerTestCase):
 class Uninstall(InstallerTestCase):
     # user_files: left in the directory by the user; other_saver: the user chose another
     # screen saver since; later_install: the same installer run again into another
-    # directory, which then owns the registry values.
+    # directory, which then owns the registry values. A settings file that differs from the
+    # shipped one only at its end is the user's too.
     CASES = [
         {"user_files": USER_FILES, "other_saver": False, "later_install": False},
+        {"user_files": {"PyroLum.cfg": shipped_settings()[:-1]}, "other_saver": False,
+         "later_install": False},
+        {"user_files": {"PyroLum.cfg": shipped_settings() + b"\0"}, "other_saver": False,
+         "later_install": False},
         {"user_files": {}, "other_saver": False, "later_install": False},
         {"user_files": {}, "other_saver": True, "later_install": False},
         {"user_files": {}, "other_saver": False, "later_install": True},

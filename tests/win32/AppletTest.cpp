@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <memory>
+#include <vector>
 #include "WindowTestSupport.h"
 #include "shell/Applet.h"
 #include "shell/Instance.h"
@@ -62,17 +63,34 @@ TEST_F(AppletTest, EveryResizeStartsAFreshEngineOnAFreshView) {
     EXPECT_EQ(applet->bursts.view()->frameCount, 1);
 }
 
-TEST_F(AppletTest, PaintStretchesTheWorkingPictureOverTheWholeWindow) {
+TEST_F(AppletTest, TheScreenShowsTheBurstsStretchedOverTheHostsClientArea) {
     HostWindow host(400, 300);
     auto applet = showIn(host);
-    pumpMessages(50);
+    pumpMessages(1000);  // the timer steps and paints
     applet->Timer1.setEnabled(false);
     ASSERT_NE(applet->bursts.view(), nullptr);
-    const int pixels = applet->bursts.view()->workWidth * applet->bursts.view()->workHeight;
-    for (int i = 0; i < pixels; ++i) applet->bursts.view()->workBuffer[i] = 0x123456;
     applet->FormPaint();
-    for (POINT p : {POINT{0, 0}, POINT{399, 299}, POINT{200, 150}})
-        EXPECT_EQ(clientPixel(applet->handle(), p.x, p.y), 0x123456u) << p.x << "," << p.y;
+    GdiFlush();
+    // At 400 x 300 every working pixel is a 2 x 2 block; rows are stored bottom-up.
+    const SpView& view = *applet->bursts.view();
+    std::vector<POINT> samples = {{0, 0}, {399, 0}, {0, 299}, {399, 299}};
+    for (int y = 1; y < 300; y += 6)
+        for (int x = 1; x < 400; x += 6) samples.push_back({x, y});
+    HDC screen = GetDC(nullptr);
+    int lit = 0, differing = 0;
+    for (const POINT& sample : samples) {
+        POINT at = sample;
+        ClientToScreen(host.handle(), &at);
+        const COLORREF shown = GetPixel(screen, at.x, at.y);
+        const uint32_t shownRgb = (GetRValue(shown) << 16) | (GetGValue(shown) << 8) | GetBValue(shown);
+        const uint32_t drawn =
+            view.workBuffer[(view.workHeight - 1 - sample.y / 2) * view.workWidth + sample.x / 2] & 0xFFFFFF;
+        if (shownRgb != drawn) ++differing;
+        if (shownRgb != 0) ++lit;
+    }
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 0) << "no burst on the screen";
 }
 
 TEST_F(AppletTest, ModalLoopEndsWhenTheHostDestroysItsWindow) {

@@ -155,13 +155,34 @@ TEST_F(PresetFileTest, SavedPresetJoinsTheLibraryAndReadsBackAlike) {
     EXPECT_EQ(engine->presetCount, 4);
 }
 
-TEST_F(PresetFileTest, PathRefusesNamesThatCanNotBeFilesAndKeepsTheEmptyOne) {
+TEST_F(PresetFileTest, SavedOverASlotTakesItsPlaceWithZerosAfterIt) {
+    engine->presetCount = 3;
+    engine->randomPreset = 1;
+    char* second = engine->presetLibrary + presetSlotSize;
+    std::memset(second, 'x', presetSlotSize);  // a longer text before, or leftovers
+    ASSERT_TRUE(replaceSavedPreset(*engine, 1, "Mine", vagaryParameters));
+    const std::string text = "<Mine>" + std::string(vagaryParameters) + "\n\n";
+    EXPECT_EQ(std::string(second, presetSlotSize), text + std::string(presetSlotSize - text.size(), '\0'));
+    EXPECT_EQ(engine->presetCount, 3);
+    EXPECT_EQ(engine->presetIndex, 1);
+    EXPECT_EQ(engine->randomPreset, 0);
+    EXPECT_EQ(engine->burstCountdown, -1);
+
+    engine->burstCountdown = 9;
+    for (int32_t k : {3, -1, presetSlotCount})
+        EXPECT_FALSE(replaceSavedPreset(*engine, k, "N", "1.")) << k;
+    EXPECT_FALSE(replaceSavedPreset(*engine, 0, std::string(250, 'n'), vagaryParameters));  // no room in a slot
+    EXPECT_EQ(engine->burstCountdown, 9);
+    EXPECT_EQ(slot(1), text);
+}
+
+TEST_F(PresetFileTest, PathRefusesNamesThatCanNotBeFilesOrEntriesYetAFileWithoutANameReads) {
     EXPECT_FALSE(presetFilePath(temp.dir(), "..\\evil"));
     EXPECT_FALSE(presetFilePath(temp.dir(), "a>b"));
     EXPECT_FALSE(presetFilePath(std::string(250, 'd').c_str(), "name"));
-    const std::optional<std::string> empty = presetFilePath(temp.dir(), "");
-    ASSERT_EQ(empty, temp.file(".pyl"));
-    ASSERT_TRUE(writePresetFile(*empty, "", "6.", "", ""));
+    EXPECT_FALSE(presetFilePath(temp.dir(), ""));
+    // As an older version saved it.
+    ASSERT_TRUE(writePresetFile(temp.file(".pyl"), "", "6.", "", ""));
     ASSERT_TRUE(readPresetFile(temp.dir(), ".pyl", *engine, listName));
     EXPECT_EQ(listName, "");
     EXPECT_EQ(slot(0), "<>6.\n");

@@ -15,10 +15,12 @@ struct NameCase {
 TEST(CheckPresetName, RefusesOnlyWhatCanNotBeAFileOrBreaksThePresetText) {
     const NameCase cases[] = {
         // Unusual but fine.
-        {"Vagary", P::none}, {"", P::none}, {"Falusion by Pell =^,,^= ", P::none}, {"Wait...", P::none},
+        {"Vagary", P::none}, {"Falusion by Pell =^,,^= ", P::none}, {"Wait...", P::none},
         {".hidden", P::none}, {"a..b", P::none}, {"...", P::none}, {" lead", P::none}, {"trail ", P::none},
         {"trail.", P::none}, {"caf\xE9 \xFF", P::none}, {"100%s%n", P::none}, {"$", P::none},
         {"Con man", P::none}, {"console", P::none}, {"COM10", P::none}, {"LPT", P::none},
+        // Would show as an empty list entry.
+        {"", P::blankName}, {" ", P::blankName}, {"   ", P::blankName},
         // Would leave the directory or change drive.
         {"a\\b", P::pathCharacter}, {"..\\up", P::pathCharacter}, {"a/b", P::pathCharacter},
         {"c:x", P::pathCharacter}, {"x:", P::pathCharacter},

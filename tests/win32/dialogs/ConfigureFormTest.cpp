@@ -176,6 +176,26 @@ TEST_F(ConfigureFormTest, RandomPickShowsInListAndSlidersWithinOneTick) {
     EXPECT_EQ(dialog().bSlider->slider().GetintWidth(), shown.blueRange);
 }
 
+TEST_F(ConfigureFormTest, AnOpenListKeepsItsSelectionAndShowsThePresetInForceOnceClosed) {
+    addPresetFiles(3);
+    open();
+    dialog().Timer1.setEnabled(false);
+    engine().randomPreset = 0;  // no pick of the engine's own between the ticks below
+    dialog().presetsCB->setItemIndex(0);
+    const HWND list = dialog().presetsCB->handle();
+    SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(dialog().presetsCB->droppedDown());
+
+    engine().presetIndex = 2;  // a random pick of the last burst
+    dialog().Timer1Timer();
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 0);
+
+    SendMessageA(list, CB_SHOWDROPDOWN, FALSE, 0);
+    dialog().Timer1Timer();
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 2);
+    EXPECT_EQ(engine().presetIndex, -1);
+}
+
 TEST_F(ConfigureFormTest, FrameRateLabelShowsTheAverageOnceTimeWasMeasured) {
     open();
     dialog().Timer1.setEnabled(false);

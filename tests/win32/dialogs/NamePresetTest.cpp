@@ -1,7 +1,9 @@
 // The naming dialog: what a showing ends with for each way of closing it, the texts
 // kept between showings, the edits lying on the window's colour, and the tab order.
 #include <gtest/gtest.h>
+#include <vector>
 #include "DialogTestSupport.h"
+#include "ui/Application.h"
 
 namespace {
 
@@ -57,26 +59,28 @@ TEST_F(NamePresetTest, NextShowingStartsNotAcceptedWithTheTextsLeft) {
     EXPECT_EQ(naming().authEmail->text(), "ann@example.org");
 }
 
-TEST_F(NamePresetTest, WindowAndEditsTakeTheSlateBlueAndTabRunsThroughTheFields) {
+TEST_F(NamePresetTest, WindowAndEditsTakeTheSlateBlueAndTabRunsThroughFieldsAndButtons) {
     uint32_t editGround = 0;
-    HWND afterName = nullptr, afterAuthor = nullptr, first = nullptr;
+    std::vector<HWND> focused;
     showWith([&](HWND window) {
         pumpMessages(100);
         naming().prName->setText("");
         pumpMessages(50);
         editGround = clientPixel(naming().prName->handle(), 150, 10);
-        first = GetFocus();
-        SendMessageA(naming().prName->handle(), WM_KEYDOWN, VK_TAB, 0);
-        afterName = GetFocus();
-        SendMessageA(naming().prAuthor->handle(), WM_KEYDOWN, VK_TAB, 0);
-        afterAuthor = GetFocus();
+        focused.push_back(GetFocus());
+        for (int press = 0; press < 5; ++press) {
+            // Through the application's message loop, as the keyboard's keys come.
+            PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+            ui::application.processMessages();
+            focused.push_back(GetFocus());
+        }
         pressCancel()(window);
     });
     EXPECT_EQ(naming().Color, static_cast<COLORREF>(11563120));
     EXPECT_EQ(editGround, 0x7070B0u);
-    EXPECT_EQ(first, naming().prName->handle());
-    EXPECT_EQ(afterName, naming().prAuthor->handle());
-    EXPECT_EQ(afterAuthor, naming().authEmail->handle());
+    EXPECT_EQ(focused, (std::vector<HWND>{naming().prName->handle(), naming().prAuthor->handle(),
+                                          naming().authEmail->handle(), naming().SpeedButton1->handle(),
+                                          naming().SpeedButton2->handle(), naming().prName->handle()}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // list entry and library slot, the overwrite question's three answers, names that can't
 // become file names, the full library, and a file that can't be written.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "DialogTestSupport.h"
 #include "dialogs/PresetSaveMessages.h"
 #include "render/PresetParams.h"
@@ -60,7 +61,7 @@ TEST_F(SavePresetTest, SavingWritesTheFileAddsTheEntryAndTheNextTickSelectsIt) {
     EXPECT_EQ(engine().randomPreset, 0);
     EXPECT_EQ(engine().presetIndex, 2);
     EXPECT_EQ(engine().burstCountdown, -1);
-    EXPECT_TRUE(dialog().randomCB->checked());  // left as it was
+    EXPECT_FALSE(dialog().randomCB->checked());  // as random picks are off
 
     dialog().Timer1.setEnabled(false);
     dialog().Timer1Timer();
@@ -68,16 +69,37 @@ TEST_F(SavePresetTest, SavingWritesTheFileAddsTheEntryAndTheNextTickSelectsIt) {
     EXPECT_EQ(engine().presetIndex, -1);
 }
 
-TEST_F(SavePresetTest, AnEmptyNameWritesDotPylAndAnEmptyEntry) {
+TEST_F(SavePresetTest, YesOverTheFileOfAListedPresetGivesItsEntryAndSlotTheNewText) {
+    // preset0.pyl, read when the dialog opened, holds Vagary; file names ignore case.
+    const auto names = listed();
+    const int k = static_cast<int>(std::find(names.begin(), names.end(), "Vagary") - names.begin());
+    ASSERT_LT(k, 2);
     ModalScript script;
-    script.then(namingDialogShown(), typeNameAndSave(""));
+    script.then(namingDialogShown(), typeNameAndSave("PRESET0"));
+    script.then(messageBoxShown(overwriteCaption), answer(IDYES));
     save(script);
-    EXPECT_EQ(readFile(path(".pyl")), fileBytes("", parameters, "Anonymous", "None of your business! :-)"));
-    EXPECT_EQ(dialog().presetsCB->item(2), "");
-    EXPECT_EQ(slotText(2), "<>" + parameters + "\n\n");
+    EXPECT_EQ(readFile(path("preset0.pyl")), fileBytes("PRESET0", parameters, "Anonymous", "None of your business! :-)"));
+    EXPECT_EQ(listed().size(), 2u);
+    EXPECT_EQ(listed()[k], "PRESET0");
+    EXPECT_EQ(slotText(k), "<PRESET0>" + parameters + "\n\n");
+    EXPECT_EQ(engine().presetCount, 2);
+    EXPECT_EQ(engine().presetIndex, k);
+
+    // A preset saved while the dialog runs, saved again under its name.
+    for (int32_t fade : {1, 2}) {
+        engine().fadeStep = fade;
+        ModalScript again;
+        again.then(namingDialogShown(), typeNameAndSave("Comet"));
+        if (fade == 2) again.then(messageBoxShown(overwriteCaption), answer(IDYES));
+        save(again);
+    }
+    EXPECT_EQ(listed().size(), 3u);
+    EXPECT_EQ(listed()[2], "Comet");
+    EXPECT_EQ(parsePresetText(slotText(2).c_str()).fadeStep, 2);
+    EXPECT_EQ(engine().presetIndex, 2);
 }
 
-TEST_F(SavePresetTest, YesReplacesTheFileAndStillAddsAnEntry) {
+TEST_F(SavePresetTest, YesOverAFileTheLibraryDoesntHoldReplacesItAndAddsAnEntry) {
     writeFile(path("Old.pyl"), "old content\n");
     ModalScript script;
     script.then(namingDialogShown(), typeNameAndSave("Old"));
@@ -161,7 +183,9 @@ TEST_P(RefusedNameTest, SaysWhyAndAsksAgainWithTheTextsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, RefusedNameTest,
-    ::testing::Values(RefusedName{"subfolder", "sub\\name", PresetNameProblem::pathCharacter},
+    ::testing::Values(RefusedName{"empty", "", PresetNameProblem::blankName},
+                      RefusedName{"blanks", "  ", PresetNameProblem::blankName},
+                      RefusedName{"subfolder", "sub\\name", PresetNameProblem::pathCharacter},
                       RefusedName{"bracket", "two>words", PresetNameProblem::closingBracket},
                       RefusedName{"question", "why?", PresetNameProblem::forbiddenCharacter},
                       RefusedName{"device", "con", PresetNameProblem::deviceName},
