@@ -23,7 +23,8 @@ std::string programName() {
 bool handledAsDialogKey(MSG& message) {
     const Form* form = Form::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
     if (!form || !form->DialogKeys) return false;
-    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4) {
+    const bool altHeld = (message.lParam & (1 << 29)) != 0;
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && altHeld) {
         SendMessageA(form->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
