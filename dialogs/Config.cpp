@@ -19,8 +19,7 @@ TConfigureForm* ConfigureForm = nullptr;
 
 namespace {
 
-// RGB(128, 128, 207)
-constexpr COLORREF configureColor = 13598848;
+constexpr COLORREF configureColor = RGB(128, 128, 207);
 const ui::Font windowFont{"MS Sans Serif", 13};
 const ui::Font mmxFont{"Tahoma", 17, true, ui::clTeal};
 const ui::Font noMmxFont{"Tahoma", 17, true, ui::clMaroon};
