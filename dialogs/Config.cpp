@@ -387,13 +387,13 @@ void TConfigureForm::savePresetFile() {
 
         const std::string name = namePresetForm->prName->text();
         const std::string parameters = formatPresetParams(bursts.engine()->currentParams());
-        const PresetNameProblem problem = checkPresetName(installDir, name, parameters);
-        if (problem != PresetNameProblem::none) {
+        const CheckedPresetName checked = checkPresetName(installDir, name, parameters);
+        if (checked.problem != PresetNameProblem::none) {
             // Back to the naming dialog, with the texts as the user left them.
-            message(refusedNameMessage(problem), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
+            message(refusedNameMessage(checked.problem), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
             continue;
         }
-        const std::string path = *presetFilePath(installDir, name);
+        const std::string& path = checked.path;
         int32_t replaced = -1;
         if (fileExists(path)) {
             const int answer = message(overwriteQuestion, overwriteCaption, MB_YESNOCANCEL);

@@ -2,7 +2,6 @@
 #include "settings/AtomicWrite.h"
 #include "settings/FilePaths.h"
 #include "settings/PlatformFiles.h"
-#include "settings/PresetName.h"
 #include "settings/ReadLine.h"
 
 #include <cstdio>
@@ -23,13 +22,6 @@ char* freeSlot(Pyrolux& engine) {
 
 std::string savedPresetText(const std::string& name, const std::string& parameterString) {
     return "<" + name + ">" + parameterString + "\n\n";
-}
-
-std::optional<std::string> presetFilePath(const char* installDir, const std::string& name) {
-    // An empty parameter string leaves only the name's own limits.
-    if (checkPresetName(installDir, name, "") != PresetNameProblem::none)
-        return std::nullopt;
-    return buildPath(installDir, name + presetFileExtension, savedPresetPathSize);
 }
 
 bool writePresetFile(const std::string& path, const std::string& name, const std::string& parameterString,

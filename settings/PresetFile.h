@@ -12,11 +12,6 @@
 // and the library slot text of a preset saved while the dialog runs.
 std::string savedPresetText(const std::string& name, const std::string& parameterString);
 
-// The path a preset of this name is saved to: installDir + separator + name + ".pyl".
-// Nothing when checkPresetName refuses the name or the path is longer than 255
-// characters.
-std::optional<std::string> presetFilePath(const char* installDir, const std::string& name);
-
 // Writes the eight lines of a preset file to path. An existing file is replaced only by
 // a complete new one: on failure (false) it is untouched.
 bool writePresetFile(const std::string& path, const std::string& name, const std::string& parameterString,

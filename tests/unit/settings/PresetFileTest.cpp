@@ -29,8 +29,7 @@ protected:
 };
 
 TEST_F(PresetFileTest, WritesTheEightLineLayout) {
-    const std::string path = *presetFilePath(temp.dir(), "Vagary");
-    EXPECT_EQ(path, temp.file("Vagary.pyl"));
+    const std::string path = temp.file("Vagary.pyl");
     ASSERT_TRUE(writePresetFile(path, "Vagary", vagaryParameters, "Anonymous", "None of your business! :-)"));
     EXPECT_EQ(readBytes(path),
               "Pyrolume preset.Version 1.0\n"
@@ -176,11 +175,7 @@ TEST_F(PresetFileTest, SavedOverASlotTakesItsPlaceWithZerosAfterIt) {
     EXPECT_EQ(slot(1), text);
 }
 
-TEST_F(PresetFileTest, PathRefusesNamesThatCanNotBeFilesOrEntriesYetAFileWithoutANameReads) {
-    EXPECT_FALSE(presetFilePath(temp.dir(), "..\\evil"));
-    EXPECT_FALSE(presetFilePath(temp.dir(), "a>b"));
-    EXPECT_FALSE(presetFilePath(std::string(250, 'd').c_str(), "name"));
-    EXPECT_FALSE(presetFilePath(temp.dir(), ""));
+TEST_F(PresetFileTest, AFileWithoutANameReads) {
     // As an older version saved it.
     ASSERT_TRUE(writePresetFile(temp.file(".pyl"), "", "6.", "", ""));
     ASSERT_TRUE(readPresetFile(temp.dir(), ".pyl", *engine, listName));
