@@ -161,7 +161,7 @@ void TConfigureForm::FormCreate() {
 
     if (!bursts.make(previewSize, previewSize, true)) throw std::bad_alloc();
     // The built-in presets don't reach the dialog: its library is the preset files.
-    emptyPresetLibrary(*bursts.engine());
+    bursts.engine()->emptyPresetLibrary();
 
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);
@@ -211,11 +211,15 @@ void TConfigureForm::scanPresetFiles() {
 }
 
 void TConfigureForm::readPresetFile(const std::string& fileName) {
-    std::string listName;
-    if (!::readPresetFile(installDir, fileName, *bursts.engine(), listName)) return;
+    Pyrolux& engine = *bursts.engine();
+    const int32_t slot = appendPresetFile(installDir, fileName, engine);
+    if (slot == -1) return;
     slotFiles.push_back(fileName);
+    // The file read last is the preset in force, its burst at the next step.
+    engine.applyPresetSlot(slot);
+    engine.burstCountdown = -1;
     syncSliders();
-    presetsCB->addItem(listName);
+    presetsCB->addItem(engine.presetSlotName(slot));
 }
 
 void TConfigureForm::saveSettings() {
@@ -338,9 +342,15 @@ void TConfigureForm::presetsCBChange() {
     randomCB->setChecked(false);
     const int k = presetsCB->itemIndex();
     if (k == -1) return;
-    bursts.engine()->presetIndex = k;
-    bursts.engine()->applyPreset(bursts.engine()->presetLibrary + static_cast<size_t>(k) * presetSlotSize);
-    bursts.engine()->burstCountdown = -1;
+    bursts.engine()->applyPresetSlot(k);
+    presetInForce(k);
+}
+
+void TConfigureForm::presetInForce(int32_t k) {
+    Pyrolux& engine = *bursts.engine();
+    engine.randomPreset = 0;
+    engine.presetIndex = k;
+    engine.burstCountdown = -1;
 }
 
 void TConfigureForm::randomCBClick() {
@@ -407,12 +417,17 @@ void TConfigureForm::savePresetFile() {
             break;
         }
         // A file read at the scan, or saved before, keeps its one entry: it takes the new text.
+        const std::string text = savedPresetText(name, parameters);
         if (replaced != -1) {
             presetsCB->setItem(replaced, name);
-            replaceSavedPreset(*bursts.engine(), replaced, name, parameters);
+            if (bursts.engine()->replacePreset(replaced, text)) presetInForce(replaced);
         } else {
             presetsCB->addItem(name);
-            if (appendSavedPreset(*bursts.engine(), name, parameters)) slotFiles.push_back(name + presetFileExtension);
+            const int32_t slot = bursts.engine()->appendPreset(text);
+            if (slot != -1) {
+                slotFiles.push_back(name + presetFileExtension);
+                presetInForce(slot);
+            }
         }
         // The saved preset is the one in force now, random picks are off: the box says so.
         randomCB->setChecked(false);

@@ -49,7 +49,7 @@ CheckedPresetName checkPresetName(const char* installDir, const std::string& nam
     std::optional<std::string> path = buildPath(installDir, name + presetFileExtension, savedPresetPathSize);
     if (!path)
         return {PresetNameProblem::pathTooLong, {}};
-    if (savedPresetText(name, parameterString).size() + 1 > presetSlotSize)
+    if (!fitsPresetSlot(savedPresetText(name, parameterString).size()))
         return {PresetNameProblem::textTooLong, {}};
     return {PresetNameProblem::none, std::move(*path)};
 }
