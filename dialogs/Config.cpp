@@ -19,8 +19,7 @@ TConfigureForm* ConfigureForm = nullptr;
 
 namespace {
 
-// RGB(128, 128, 207)
-constexpr COLORREF configureColor = 13598848;
+constexpr COLORREF configureColor = RGB(128, 128, 207);
 const ui::Font windowFont{"MS Sans Serif", 13};
 const ui::Font mmxFont{"Tahoma", 17, true, ui::clTeal};
 const ui::Font noMmxFont{"Tahoma", 17, true, ui::clMaroon};
@@ -162,7 +161,7 @@ void TConfigureForm::FormCreate() {
 
     if (!bursts.make(previewSize, previewSize, true)) throw std::bad_alloc();
     // The built-in presets don't reach the dialog: its library is the preset files.
-    emptyPresetLibrary(*bursts.engine());
+    bursts.engine()->emptyPresetLibrary();
 
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);
@@ -212,11 +211,15 @@ void TConfigureForm::scanPresetFiles() {
 }
 
 void TConfigureForm::readPresetFile(const std::string& fileName) {
-    std::string listName;
-    if (!::readPresetFile(installDir, fileName, *bursts.engine(), listName)) return;
+    Pyrolux& engine = *bursts.engine();
+    const int32_t slot = appendPresetFile(installDir, fileName, engine);
+    if (slot == -1) return;
     slotFiles.push_back(fileName);
+    // The file read last is the preset in force, its burst at the next step.
+    engine.applyPresetSlot(slot);
+    engine.burstCountdown = -1;
     syncSliders();
-    presetsCB->addItem(listName);
+    presetsCB->addItem(engine.presetSlotName(slot));
 }
 
 void TConfigureForm::saveSettings() {
@@ -339,9 +342,15 @@ void TConfigureForm::presetsCBChange() {
     randomCB->setChecked(false);
     const int k = presetsCB->itemIndex();
     if (k == -1) return;
-    bursts.engine()->presetIndex = k;
-    bursts.engine()->applyPreset(bursts.engine()->presetLibrary + static_cast<size_t>(k) * presetSlotSize);
-    bursts.engine()->burstCountdown = -1;
+    bursts.engine()->applyPresetSlot(k);
+    presetInForce(k);
+}
+
+void TConfigureForm::presetInForce(int32_t k) {
+    Pyrolux& engine = *bursts.engine();
+    engine.randomPreset = 0;
+    engine.presetIndex = k;
+    engine.burstCountdown = -1;
 }
 
 void TConfigureForm::randomCBClick() {
@@ -388,13 +397,13 @@ void TConfigureForm::savePresetFile() {
 
         const std::string name = namePresetForm->prName->text();
         const std::string parameters = formatPresetParams(bursts.engine()->currentParams());
-        const PresetNameProblem problem = checkPresetName(installDir, name, parameters);
-        if (problem != PresetNameProblem::none) {
+        const CheckedPresetName checked = checkPresetName(installDir, name, parameters);
+        if (checked.problem != PresetNameProblem::none) {
             // Back to the naming dialog, with the texts as the user left them.
-            message(refusedNameMessage(problem), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
+            message(refusedNameMessage(checked.problem), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
             continue;
         }
-        const std::string path = *presetFilePath(installDir, name);
+        const std::string& path = checked.path;
         int32_t replaced = -1;
         if (fileExists(path)) {
             const int answer = message(overwriteQuestion, overwriteCaption, MB_YESNOCANCEL);
@@ -408,12 +417,17 @@ void TConfigureForm::savePresetFile() {
             break;
         }
         // A file read at the scan, or saved before, keeps its one entry: it takes the new text.
+        const std::string text = savedPresetText(name, parameters);
         if (replaced != -1) {
             presetsCB->setItem(replaced, name);
-            replaceSavedPreset(*bursts.engine(), replaced, name, parameters);
+            if (bursts.engine()->replacePreset(replaced, text)) presetInForce(replaced);
         } else {
             presetsCB->addItem(name);
-            if (appendSavedPreset(*bursts.engine(), name, parameters)) slotFiles.push_back(name + presetFileExtension);
+            const int32_t slot = bursts.engine()->appendPreset(text);
+            if (slot != -1) {
+                slotFiles.push_back(name + presetFileExtension);
+                presetInForce(slot);
+            }
         }
         // The saved preset is the one in force now, random picks are off: the box says so.
         randomCB->setChecked(false);

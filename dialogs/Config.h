@@ -90,6 +90,9 @@ private:
     // What every slider drag does once its values are stored: a new burst at the next
     // step, and neither a list preset nor random presets in force any more.
     void slidersEdited();
+    // Library slot k, which holds the current parameters, as the preset in force: random
+    // picks off, presetIndex k for the next tick to show, and a new burst at the next step.
+    void presetInForce(int32_t k);
     int message(const std::string& text, const char* caption, UINT buttons);
     // The library slot read from, or saved to, the file at path; -1 for none.
     int32_t slotOfFile(const std::string& path) const;

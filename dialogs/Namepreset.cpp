@@ -4,8 +4,8 @@ TnamePresetForm* namePresetForm = nullptr;
 
 namespace {
 
-// RGB(112, 112, 176): the slate blue of the background picture.
-constexpr COLORREF nameColor = 11563120;
+// The slate blue of the background picture.
+constexpr COLORREF nameColor = RGB(112, 112, 176);
 const ui::Font windowFont{"MS Sans Serif", 13};
 
 }  // namespace

@@ -56,7 +56,7 @@ bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackO
     } else {
         fillPresetLibrary(directories, engine);
         engine.randomPreset = 1;
-        engine.applyPreset(engine.presetLibrary);
+        engine.applyPresetSlot(0);
     }
     if (options.presetName) {
         const std::optional<std::string> text = findPresetText(engine, directories, *options.presetName);

@@ -31,18 +31,16 @@ std::string withoutExtension(const std::string& fileName) {
 }
 
 // The first library slot below presetCount, else built-in text, whose list name passes.
-const char* findByName(const Pyrolux& engine, const std::function<bool(const std::string&)>& matches) {
-    const int slots = std::clamp(engine.presetCount, 0, presetSlotCount);
-    for (int slot = 0; slot < slots; ++slot) {
-        const char* text = engine.presetLibrary + static_cast<size_t>(slot) * presetSlotSize;
-        if (matches(presetListName(text)))
-            return text;
+std::optional<std::string> findByName(const Pyrolux& engine, const std::function<bool(const std::string&)>& matches) {
+    for (int32_t slot = 0; slot < engine.usedPresetSlots(); ++slot) {
+        if (matches(engine.presetSlotName(slot)))
+            return std::string(engine.presetSlot(slot));
     }
     for (const char* text : builtinPresetTexts) {
         if (matches(presetListName(text)))
             return text;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -50,13 +48,12 @@ const char* findByName(const Pyrolux& engine, const std::function<bool(const std
 void fillPresetLibrary(const std::vector<std::string>& directories, Pyrolux& engine) {
     engine.presetCount = 0;
     std::vector<std::string> taken;
-    std::string listName;
     for (const std::string& directory : directories) {
         for (const std::string& file : sortedPresetFiles(directory)) {
             if (std::find(taken.begin(), taken.end(), file) != taken.end())
                 continue;
             taken.push_back(file);
-            readPresetFile(directory.c_str(), file, engine, listName);
+            appendPresetFile(directory.c_str(), file, engine);
         }
     }
     if (engine.presetCount == 0)
@@ -67,10 +64,12 @@ std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vect
                                           const std::string& wanted) {
     const std::string name = trimmed(wanted);
     const std::string key = presetKey(name);
-    if (const char* text = findByName(engine, [&](const std::string& listName) { return trimmed(listName) == name; }))
-        return std::string(text);
-    if (const char* text = findByName(engine, [&](const std::string& listName) { return presetKey(listName) == key; }))
-        return std::string(text);
+    if (std::optional<std::string> text =
+            findByName(engine, [&](const std::string& listName) { return trimmed(listName) == name; }))
+        return text;
+    if (std::optional<std::string> text =
+            findByName(engine, [&](const std::string& listName) { return presetKey(listName) == key; }))
+        return text;
     for (const std::string& directory : directories) {
         for (const std::string& file : sortedPresetFiles(directory)) {
             if (file != wanted && file != wanted + presetFileExtension && presetKey(withoutExtension(file)) != key)

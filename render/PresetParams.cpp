@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int presetValueCount = 15;
+constexpr size_t listNameLimit = 254;
 
 // The record's fields in the order of the numbers of a preset text.
 constexpr int32_t PresetParams::* const fieldsInTextOrder[presetValueCount] = {
@@ -135,6 +136,14 @@ std::string formatPresetParams(const PresetParams& params)
         text += number;
     }
     return text;
+}
+
+std::string presetListName(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const std::string_view name = text.substr(1, listNameLimit);
+    return std::string(name.substr(0, name.find('>')));
 }
 
 const char* const builtinPresetTexts[builtinPresetCount] = {

@@ -1,9 +1,10 @@
-// The fifteen preset parameters, their text form "<name>v1.v2. ... v15." and the
-// built-in presets.
+// The fifteen preset parameters, their text form "<name>v1.v2. ... v15.", the name it
+// lists under, and the built-in presets.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct PresetParams {
     int32_t redBase, redRange;
@@ -27,9 +28,14 @@ PresetParams parsePresetText(const char* text);
 PresetParams parsePresetText(const char* text, size_t maxLength);
 // The parameter string: each value in decimal followed by ".", nothing else.
 std::string formatPresetParams(const PresetParams& params);
+// The name a preset list shows for a preset text: from its second character up to the
+// first ">", or to its end when there is none; at most 254 characters.
+std::string presetListName(std::string_view text);
 
 constexpr int presetSlotCount = 128;   // slots of a preset library
 constexpr int presetSlotSize = 255;    // bytes per slot, zero byte included
+// Whether a text of this many characters fits a slot with its zero byte.
+constexpr bool fitsPresetSlot(size_t length) { return length < presetSlotSize; }
 constexpr int builtinPresetCount = 19;
 // The texts the engine puts into slots 0..18 of a new library.
 extern const char* const builtinPresetTexts[builtinPresetCount];

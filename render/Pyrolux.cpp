@@ -1,5 +1,7 @@
 #include "render/Pyrolux.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -74,14 +76,12 @@ uint32_t colourWord(int32_t blue, int32_t green, int32_t red, int32_t spare)
 
 void pickRandomPreset(Pyrolux& engine)
 {
-    const int32_t usableSlots = engine.presetCount < presetSlotCount ? engine.presetCount
-                                                                     : presetSlotCount;
-    if (usableSlots <= 0)
+    const int32_t usableSlots = engine.usedPresetSlots();
+    if (usableSlots == 0)
         return;
     const int32_t slot = drawRandom() % usableSlots;
     engine.presetIndex = slot;
-    engine.applyParams(
-        parsePresetText(engine.presetLibrary + slot * presetSlotSize, presetSlotSize));
+    engine.applyPresetSlot(slot);
 }
 
 void spawnParticle(Pyrolux& engine, int i)
@@ -174,10 +174,9 @@ void moveFadeDraw(Pyrolux& engine)
 Pyrolux::Pyrolux(SpView* view_, int32_t filterAfterStep_)
     : filterAfterStep(filterAfterStep_), view(view_)
 {
-    // The unused bytes are cleared so that a library saved whole holds no leftovers.
-    std::memset(presetLibrary, 0, sizeof presetLibrary);
-    for (int k = 0; k < builtinPresetCount; ++k)
-        std::strcpy(presetLibrary + k * presetSlotSize, builtinPresetTexts[k]);
+    emptyPresetLibrary();
+    for (const char* text : builtinPresetTexts)
+        appendPreset(text);
     presetCount = initialPresetCount;
 
     // Only advance the generator: every burst recentres.
@@ -259,4 +258,81 @@ PresetParams Pyrolux::currentParams() const
     params.radialX = radialX;
     params.radialY = radialY;
     return params;
+}
+
+int32_t Pyrolux::usedPresetSlots() const
+{
+    return std::clamp(presetCount, 0, presetSlotCount);
+}
+
+namespace {
+
+// Where slot k begins in the library, the library's end for k = presetSlotCount: the one
+// place that knows.
+size_t slotOffset(int32_t k)
+{
+    assert(k >= 0 && k <= presetSlotCount);
+    return static_cast<size_t>(k) * presetSlotSize;
+}
+
+// The text and zeros after it, when the text with its zero byte fits a slot.
+bool putSlotText(char* slot, std::string_view text)
+{
+    if (!fitsPresetSlot(text.size()))
+        return false;
+    std::memset(slot, 0, presetSlotSize);
+    std::memcpy(slot, text.data(), text.size());
+    return true;
+}
+
+}  // namespace
+
+std::string_view Pyrolux::presetSlot(int32_t k) const
+{
+    assert(k < presetSlotCount);
+    const char* slot = presetLibrary + slotOffset(k);
+    const void* zero = std::memchr(slot, '\0', presetSlotSize);
+    return {slot, zero ? static_cast<size_t>(static_cast<const char*>(zero) - slot) : presetSlotSize};
+}
+
+std::string Pyrolux::presetSlotName(int32_t k) const
+{
+    return presetListName(presetSlot(k));
+}
+
+void Pyrolux::applyPresetSlot(int32_t k)
+{
+    const std::string_view text = presetSlot(k);
+    applyParams(parsePresetText(text.data(), text.size()));
+}
+
+void Pyrolux::emptyPresetLibrary()
+{
+    presetCount = 0;
+    std::memset(presetLibrary, 0, sizeof presetLibrary);
+}
+
+int32_t Pyrolux::appendPreset(std::string_view text)
+{
+    if (presetCount < 0 || presetCount >= presetSlotCount ||
+        !putSlotText(presetLibrary + slotOffset(presetCount), text))
+        return -1;
+    return presetCount++;
+}
+
+bool Pyrolux::replacePreset(int32_t k, std::string_view text)
+{
+    return k >= 0 && k < usedPresetSlots() && putSlotText(presetLibrary + slotOffset(k), text);
+}
+
+std::string_view Pyrolux::usedPresetBlock() const
+{
+    return {presetLibrary, slotOffset(usedPresetSlots())};
+}
+
+void Pyrolux::loadPresetBlock(std::string_view block)
+{
+    const int32_t slots = static_cast<int32_t>(std::min(block.size() / presetSlotSize, size_t{presetSlotCount}));
+    std::copy_n(block.data(), slotOffset(slots), presetLibrary);
+    presetCount = slots;
 }

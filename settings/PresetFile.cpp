@@ -2,34 +2,18 @@
 #include "settings/AtomicWrite.h"
 #include "settings/FilePaths.h"
 #include "settings/PlatformFiles.h"
-#include "settings/PresetName.h"
 #include "settings/ReadLine.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 constexpr size_t lineBufferSize = 256;
-constexpr size_t listNameLimit = 254;
-
-char* freeSlot(Pyrolux& engine) {
-    if (engine.presetCount < 0 || engine.presetCount >= presetSlotCount)
-        return nullptr;
-    return engine.presetLibrary + static_cast<size_t>(engine.presetCount) * presetSlotSize;
-}
 
 }  // namespace
 
 std::string savedPresetText(const std::string& name, const std::string& parameterString) {
     return "<" + name + ">" + parameterString + "\n\n";
-}
-
-std::optional<std::string> presetFilePath(const char* installDir, const std::string& name) {
-    // An empty parameter string leaves only the name's own limits.
-    if (checkPresetName(installDir, name, "") != PresetNameProblem::none)
-        return std::nullopt;
-    return buildPath(installDir, name + presetFileExtension, savedPresetPathSize);
 }
 
 bool writePresetFile(const std::string& path, const std::string& name, const std::string& parameterString,
@@ -39,11 +23,6 @@ bool writePresetFile(const std::string& path, const std::string& name, const std
                               "Check for upgrade at Quillmark https://pyrolume.example.org/\n" +
                               "Massaraksh i Massaraksh...\n";
     return writeFileReplacing(path, bytes);
-}
-
-void emptyPresetLibrary(Pyrolux& engine) {
-    engine.presetCount = 0;
-    std::memset(engine.presetLibrary, 0, sizeof engine.presetLibrary);
 }
 
 std::vector<std::string> listPresetFiles(const char* installDir) {
@@ -68,58 +47,7 @@ std::optional<std::string> readPresetText(const char* installDir, const std::str
     return std::string(text, static_cast<size_t>(length));
 }
 
-bool readPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine, std::string& listName) {
-    char* slot = freeSlot(engine);
-    if (slot == nullptr)
-        return false;
+int32_t appendPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine) {
     const std::optional<std::string> text = readPresetText(installDir, fileName);
-    if (!text)
-        return false;
-    std::memcpy(slot, text->c_str(), text->size() + 1);
-    engine.applyPreset(slot);
-    engine.burstCountdown = -1;
-    listName = presetListName(slot);
-    ++engine.presetCount;
-    return true;
-}
-
-std::string presetListName(const char* slotText) {
-    if (slotText[0] == '\0')
-        return {};
-    const char* name = slotText + 1;
-    size_t length = 0;
-    while (length < listNameLimit && name[length] != '\0' && name[length] != '>')
-        ++length;
-    return std::string(name, length);
-}
-
-namespace {
-
-// The savedPresetText in slot k, which the caller has checked, as the engine's preset.
-bool putSavedPreset(Pyrolux& engine, int32_t k, const std::string& name, const std::string& parameterString) {
-    const std::string text = savedPresetText(name, parameterString);
-    if (text.size() + 1 > presetSlotSize)
-        return false;
-    char* slot = engine.presetLibrary + static_cast<size_t>(k) * presetSlotSize;
-    std::memset(slot, 0, presetSlotSize);
-    std::memcpy(slot, text.c_str(), text.size() + 1);
-    engine.randomPreset = 0;
-    engine.presetIndex = k;
-    engine.burstCountdown = -1;
-    return true;
-}
-
-}  // namespace
-
-bool appendSavedPreset(Pyrolux& engine, const std::string& name, const std::string& parameterString) {
-    if (freeSlot(engine) == nullptr || !putSavedPreset(engine, engine.presetCount, name, parameterString))
-        return false;
-    ++engine.presetCount;
-    return true;
-}
-
-bool replaceSavedPreset(Pyrolux& engine, int32_t slot, const std::string& name, const std::string& parameterString) {
-    if (slot < 0 || slot >= engine.presetCount || slot >= presetSlotCount)
-        return false;
-    return putSavedPreset(engine, slot, name, parameterString);
+    return text ? engine.appendPreset(*text) : -1;
 }

@@ -3,7 +3,9 @@
 #include "settings/PresetFile.h"
 
 #include <cctype>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -40,13 +42,14 @@ PresetNameProblem formProblem(const std::string& name) {
 
 }  // namespace
 
-PresetNameProblem checkPresetName(const char* installDir, const std::string& name,
+CheckedPresetName checkPresetName(const char* installDir, const std::string& name,
                                   const std::string& parameterString) {
     if (const PresetNameProblem problem = formProblem(name); problem != PresetNameProblem::none)
-        return problem;
-    if (!buildPath(installDir, name + presetFileExtension, savedPresetPathSize))
-        return PresetNameProblem::pathTooLong;
-    if (savedPresetText(name, parameterString).size() + 1 > presetSlotSize)
-        return PresetNameProblem::textTooLong;
-    return PresetNameProblem::none;
+        return {problem, {}};
+    std::optional<std::string> path = buildPath(installDir, name + presetFileExtension, savedPresetPathSize);
+    if (!path)
+        return {PresetNameProblem::pathTooLong, {}};
+    if (!fitsPresetSlot(savedPresetText(name, parameterString).size()))
+        return {PresetNameProblem::textTooLong, {}};
+    return {PresetNameProblem::none, std::move(*path)};
 }

@@ -1,6 +1,7 @@
 // Whether a preset name can become the name of its preset file and its list entry. The
-// save flow asks before it builds the path, and tells the user why a name is refused.
-// Blanks, dots and bytes above 127 are all fine, but not a name of blanks alone.
+// save flow asks, and gets either the path to save to or the reason it tells the user
+// why a name is refused. Blanks, dots and bytes above 127 are all fine, but not a name
+// of blanks alone.
 #pragma once
 #include <string>
 
@@ -16,7 +17,14 @@ enum class PresetNameProblem {
     textTooLong,         // the preset text with its two line feeds wouldn't fit a library slot
 };
 
-// The first problem found, or none. parameterString is the text that will follow the
-// name in the preset text (the slot limit counts both).
-PresetNameProblem checkPresetName(const char* installDir, const std::string& name,
+// What the save flow learns of a name: the first problem found, or none and the path the
+// preset is saved to.
+struct CheckedPresetName {
+    PresetNameProblem problem;
+    std::string path;  // installDir + separator + name + ".pyl", when problem is none
+};
+
+// parameterString is the text that will follow the name in the preset text (the slot
+// limit counts both).
+CheckedPresetName checkPresetName(const char* installDir, const std::string& name,
                                   const std::string& parameterString);

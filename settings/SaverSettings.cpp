@@ -49,12 +49,11 @@ PictureSize pictureSizeForMode(int32_t modeIndex) {
 void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view) {
     const int32_t slots = settings.slotsRead();
     engine.randomPreset = settings.record.randomPreset;
-    engine.presetCount = slots;
+    engine.loadPresetBlock({settings.library.data(), settings.library.size()});
     view.interlaced = settings.record.interlaced;
-    std::copy(settings.library.begin(), settings.library.end(), engine.presetLibrary);
     const int32_t index = settings.record.presetIndex;
     if (index >= 0 && index < slots)
-        engine.applyPreset(engine.presetLibrary + static_cast<size_t>(index) * presetSlotSize);
+        engine.applyPresetSlot(index);
     else
         engine.applyPreset(settings.parametersLine.c_str());
 }

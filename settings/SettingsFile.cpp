@@ -3,8 +3,6 @@
 #include "settings/FilePaths.h"
 #include "settings/ReadLine.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* headerLine = "^Z Pyrolume config file.\n";
@@ -20,8 +18,8 @@ std::optional<std::string> settingsFilePath(const char* installDir) {
 
 bool writeSettingsFile(const std::string& path, SettingsRecord& record, int32_t modeIndex, int32_t interlaced,
                        int32_t presetIndex, const Pyrolux& engine) {
-    // The engine's count is public; the block must never reach past the library.
-    const int32_t slots = std::clamp(engine.presetCount, 0, presetSlotCount);
+    // The engine's count is public: the record counts the slots the block really carries.
+    const int32_t slots = engine.usedPresetSlots();
     record.modeIndex = modeIndex;
     record.interlaced = interlaced;
     record.randomPreset = engine.randomPreset;
@@ -32,7 +30,7 @@ bool writeSettingsFile(const std::string& path, SettingsRecord& record, int32_t 
     bytes += "Version" + std::to_string(fileVersion) + "\n";
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
     bytes += parametersLineStart + formatPresetParams(engine.currentParams()) + "\n";
-    bytes.append(engine.presetLibrary, static_cast<size_t>(slots) * presetSlotSize);
+    bytes += engine.usedPresetBlock();
     return writeFileReplacing(path, bytes);
 }
 

@@ -1,5 +1,4 @@
 #include "Applet.h"
-#include "render/PresetParams.h"
 #include "render/Random.h"
 #include "saver/PicturePlacement.h"
 #include "saver/TickRule.h"
@@ -22,8 +21,7 @@ void TTApplet::FormResize() {
     if (!bursts.make(placement.view.width, placement.view.height, placement.withDisplay)) return;
     Pyrolux& engine = *bursts.engine();
     // A fresh engine's library holds only the built-in presets.
-    int slot = drawRandom() % engine.presetCount;
-    engine.applyPreset(engine.presetLibrary + slot * presetSlotSize);
+    engine.applyPresetSlot(drawRandom() % engine.presetCount);
     engine.step();
 }
 

@@ -58,16 +58,15 @@ int main(int argc, char** argv)
 
     SpView view(300, 300, 1);
     const auto engine = std::make_unique<Pyrolux>(&view, 1);
-    emptyPresetLibrary(*engine);
-    std::string listName;
+    engine->emptyPresetLibrary();
     std::vector<std::string> files = listPresetFiles(installDir);
     std::sort(files.begin(), files.end(), listedBefore);
     for (const std::string& file : files)
-        readPresetFile(installDir, file, *engine, listName);
+        appendPresetFile(installDir, file, *engine);
     int32_t presetIndex = -1;
     if (engine->presetCount > 0) {
         presetIndex = 0;
-        engine->applyPreset(engine->presetLibrary);
+        engine->applyPresetSlot(0);
     }
 
     if (!writeSettingsFile(*path, processSettingsRecord(), defaultModeIndex, 0, presetIndex,

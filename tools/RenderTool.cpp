@@ -33,7 +33,7 @@ void choosePreset(Pyrolux& engine, const RenderOptions& options)
         break;
     case RenderOptions::PresetChoice::builtin:
         engine.randomPreset = 0;
-        engine.applyPreset(engine.presetLibrary + options.builtinSlot * presetSlotSize);
+        engine.applyPresetSlot(options.builtinSlot);
         break;
     case RenderOptions::PresetChoice::random:
         engine.randomPreset = 1;

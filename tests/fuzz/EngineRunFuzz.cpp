@@ -8,8 +8,6 @@
 #include "render/Random.h"
 #include "render/SpView.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -39,11 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     run(*engine);
 
     // The same text as the only library slot, cut to what a slot holds.
-    char* slot = engine->presetLibrary;
-    const size_t kept = std::min(text.size(), static_cast<size_t>(presetSlotSize - 1));
-    std::memcpy(slot, text.data(), kept);
-    slot[kept] = '\0';
-    engine->presetCount = 1;
+    engine->presetCount = 0;
+    engine->appendPreset(text.substr(0, presetSlotSize - 1));
     engine->randomPreset = 1;
     engine->burstCountdown = -1;
     run(*engine);

@@ -1,8 +1,8 @@
 // Any bytes as a preset file, read into a library that may already be full (or hold a
 // count no caller should set). A read takes the next free slot only: its second line,
-// cut to what a slot holds, with a zero byte; that text becomes the engine's preset,
-// and its list name is the text from the second character up to the first ">". A full
-// library refuses the file and changes nothing.
+// cut to what a slot holds, with zeros after it; nothing else of the engine changes, and
+// the slot's list name is the text from the second character up to the first ">". A
+// full library refuses the file and changes nothing.
 #include "EngineParams.h"
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
@@ -63,30 +63,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
     engine->presetCount = countBefore;
     const std::vector<char> libraryBefore(engine->presetLibrary, engine->presetLibrary + sizeof engine->presetLibrary);
-    std::string listName = "untouched";
+    const PresetParams paramsBefore = engine->currentParams();
 
-    const bool read = readPresetFile(presetFile.dir(), presetFile.name(), *engine, listName);
+    const int32_t taken = appendPresetFile(presetFile.dir(), presetFile.name(), *engine);
     const bool hasFreeSlot = countBefore >= 0 && countBefore < presetSlotCount;
-    fuzzCheck(read == hasFreeSlot, "a file is read exactly when the library has a free slot");
-    if (!read) {
-        fuzzCheck(engine->presetCount == countBefore && engine->burstCountdown == 0 && listName == "untouched" &&
+    fuzzCheck((taken != -1) == hasFreeSlot, "a file is read exactly when the library has a free slot");
+    fuzzCheck(engine->burstCountdown == 0 && sameParams(engine->currentParams(), paramsBefore),
+              "reading a file leaves the preset in force and the bursts alone");
+    if (taken == -1) {
+        fuzzCheck(engine->presetCount == countBefore &&
                       std::memcmp(engine->presetLibrary, libraryBefore.data(), libraryBefore.size()) == 0,
                   "a refused file changes nothing");
         return 0;
     }
+    fuzzCheck(taken == countBefore, "the file takes slot presetCount");
 
     const size_t slotStart = static_cast<size_t>(countBefore) * presetSlotSize;
     const char* slot = engine->presetLibrary + slotStart;
     const std::string expected = secondLine(bytes);
-    fuzzCheck(std::memcmp(slot, expected.data(), expected.size()) == 0 && slot[expected.size()] == '\0',
-              "the slot holds line 2 as far as it fits, and a zero byte");
+    fuzzCheck(std::memcmp(slot, expected.data(), expected.size()) == 0 &&
+                  std::all_of(slot + expected.size(), slot + presetSlotSize, [](char c) { return c == '\0'; }),
+              "the slot holds line 2 as far as it fits, and zeros after it");
     fuzzCheck(std::memcmp(engine->presetLibrary, libraryBefore.data(), slotStart) == 0 &&
                   std::memcmp(slot + presetSlotSize, libraryBefore.data() + slotStart + presetSlotSize,
                               libraryBefore.size() - slotStart - presetSlotSize) == 0,
               "no other slot changes");
-    fuzzCheck(engine->presetCount == countBefore + 1 && engine->burstCountdown == -1,
-              "the slot is counted and the next step starts a burst");
-    fuzzCheck(engineHolds(*engine, parsePresetText(slot)), "the file's preset is in force");
-    checkListName(listName, slot);
+    fuzzCheck(engine->presetCount == countBefore + 1, "the slot is counted");
+    checkListName(engine->presetSlotName(taken), slot);
     return 0;
 }

@@ -3,11 +3,11 @@
 // file is written by the same writer as a preset the user saves.
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "render/PresetParams.h"
 #include "settings/PresetFile.h"
+#include "settings/PresetName.h"
 
 namespace {
 
@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     for (const char* text : builtinPresetTexts) {
         const std::string name = presetListName(text);
         const std::string parameterString = std::strchr(text, '>') + 1;
-        const std::optional<std::string> path = presetFilePath(directory, fileStem(name));
-        if (!path || !writePresetFile(*path, name, parameterString, shippedAuthor, shippedEmail)) {
+        const CheckedPresetName checked = checkPresetName(directory, fileStem(name), parameterString);
+        if (checked.problem != PresetNameProblem::none ||
+            !writePresetFile(checked.path, name, parameterString, shippedAuthor, shippedEmail)) {
             std::fprintf(stderr, "pyrolume-preset-files: cannot write the preset \"%s\" into %s\n", name.c_str(),
                          directory);
             return 1;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,7 +75,7 @@ TEST_F(BurstStartTest, WithoutPresetFilesAllNineteenBuiltInPresetsTakeTurns) {
     EXPECT_EQ(builtinPresetCount, bursts.engine()->presetCount);
     EXPECT_EQ(1, bursts.engine()->randomPreset);
     EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).burstInterval, bursts.engine()->burstInterval);
-    EXPECT_STREQ(builtinPresetTexts[18], bursts.engine()->presetLibrary + 18 * presetSlotSize);
+    EXPECT_EQ(builtinPresetTexts[18], bursts.engine()->presetSlot(18));
 }
 
 TEST_F(BurstStartTest, PresetFilesMakeTheLibraryInTheOrderOfTheirNames) {
@@ -84,8 +83,8 @@ TEST_F(BurstStartTest, PresetFilesMakeTheLibraryInTheOrderOfTheirNames) {
     addPresetFile("a.pyl", "First", 10);
     const BurstPair& bursts = start();
     ASSERT_EQ(2, bursts.engine()->presetCount);
-    EXPECT_EQ(0, std::strncmp("<First>", bursts.engine()->presetLibrary, 7));
-    EXPECT_EQ(0, std::strncmp("<Second>", bursts.engine()->presetLibrary + presetSlotSize, 8));
+    EXPECT_EQ("First", bursts.engine()->presetSlotName(0));
+    EXPECT_EQ("Second", bursts.engine()->presetSlotName(1));
     EXPECT_EQ(10, bursts.engine()->redBase);   // the first one is in force
     EXPECT_EQ(1, bursts.engine()->randomPreset);
 }

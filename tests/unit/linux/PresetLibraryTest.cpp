@@ -76,7 +76,7 @@ protected:
     std::vector<std::string> libraryNames() const {
         std::vector<std::string> names;
         for (int slot = 0; slot < engine->presetCount; ++slot)
-            names.push_back(presetListName(engine->presetLibrary + slot * presetSlotSize));
+            names.push_back(engine->presetSlotName(slot));
         return names;
     }
 

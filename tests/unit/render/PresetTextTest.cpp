@@ -104,4 +104,16 @@ TEST(PresetText, FormatThenParseGivesTheValuesBack)
     EXPECT_EQ(valuesOf(params), valuesOf(parsePresetText(("<x>" + formatPresetParams(params)).c_str())));
 }
 
+TEST(PresetText, ListNameRunsFromTheSecondCharacterToTheFirstClosingBracket)
+{
+    struct Case {
+        std::string text, name;
+    };
+    const std::string longName(300, 'n');
+    for (const Case& c : {Case{"<Vagary>172.74.\n", "Vagary"}, Case{"#Name>1.", "Name"}, Case{"<a>b>c", "a"},
+                          Case{"<>1.", ""}, Case{"no bracket\n", "o bracket\n"}, Case{"<", ""}, Case{"", ""},
+                          Case{"<" + longName + ">1.", longName.substr(0, 254)}})
+        EXPECT_EQ(c.name, presetListName(c.text)) << c.text;
+}
+
 }  // namespace

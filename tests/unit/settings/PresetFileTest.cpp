@@ -22,15 +22,13 @@ protected:
     TempDir temp;
     SpView view{300, 300, 1};
     std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
-    std::string listName;
 
     void SetUp() override { engine->presetCount = 0; }
-    std::string slot(int k) const { return engine->presetLibrary + static_cast<size_t>(k) * presetSlotSize; }
+    std::string slot(int k) const { return std::string(engine->presetSlot(k)); }
 };
 
 TEST_F(PresetFileTest, WritesTheEightLineLayout) {
-    const std::string path = *presetFilePath(temp.dir(), "Vagary");
-    EXPECT_EQ(path, temp.file("Vagary.pyl"));
+    const std::string path = temp.file("Vagary.pyl");
     ASSERT_TRUE(writePresetFile(path, "Vagary", vagaryParameters, "Anonymous", "None of your business! :-)"));
     EXPECT_EQ(readBytes(path),
               "Pyrolume preset.Version 1.0\n"
@@ -43,17 +41,19 @@ TEST_F(PresetFileTest, WritesTheEightLineLayout) {
               "Massaraksh i Massaraksh...\n");
 }
 
-TEST_F(PresetFileTest, ReadingTakesLineTwoIntoTheNextSlotAndAppliesIt) {
+TEST_F(PresetFileTest, ReadingAppendsLineTwoToTheLibraryAndChangesNothingElse) {
     ASSERT_TRUE(writePresetFile(temp.file("Vagary.pyl"), "Vagary", vagaryParameters, "a", "e"));
     engine->presetCount = 4;
     engine->burstCountdown = 50;
-    ASSERT_TRUE(readPresetFile(temp.dir(), "Vagary.pyl", *engine, listName));
+    const PresetParams before = engine->currentParams();
+    ASSERT_EQ(appendPresetFile(temp.dir(), "Vagary.pyl", *engine), 4);
     EXPECT_EQ(slot(4), "<Vagary>" + std::string(vagaryParameters) + "\n");
-    EXPECT_EQ(listName, "Vagary");
+    EXPECT_EQ(engine->presetSlotName(4), "Vagary");
     EXPECT_EQ(engine->presetCount, 5);
-    EXPECT_EQ(engine->burstCountdown, -1);
-    EXPECT_EQ(engine->redBase, 172);
-    EXPECT_EQ(engine->radialY, 180);
+    // Whether the preset comes into force is the caller's choice.
+    EXPECT_EQ(engine->burstCountdown, 50);
+    const PresetParams after = engine->currentParams();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
 }
 
 TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
@@ -70,9 +70,9 @@ TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
         engine->presetCount = 0;
         std::memset(engine->presetLibrary, '#', 2 * presetSlotSize);
         writeBytes(temp.file("p.pyl"), c.content);
-        ASSERT_TRUE(readPresetFile(temp.dir(), "p.pyl", *engine, listName));
+        ASSERT_EQ(appendPresetFile(temp.dir(), "p.pyl", *engine), 0);
         EXPECT_EQ(slot(0), c.slotText);
-        EXPECT_EQ(listName, c.listName);
+        EXPECT_EQ(engine->presetSlotName(0), c.listName);
         EXPECT_EQ(engine->presetCount, 1);
         EXPECT_EQ(engine->presetLibrary[presetSlotSize], '#') << "wrote into the next slot";
     }
@@ -81,25 +81,13 @@ TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
 TEST_F(PresetFileTest, NothingChangesWhenNoSlotCanBeFilled) {
     writeBytes(temp.file("p.pyl"), presetFile("<A>1."));
     engine->burstCountdown = 9;
-    EXPECT_FALSE(readPresetFile(temp.dir(), "missing.pyl", *engine, listName));
+    EXPECT_EQ(appendPresetFile(temp.dir(), "missing.pyl", *engine), -1);
     EXPECT_EQ(engine->presetCount, 0);
     for (int32_t count : {presetSlotCount, -1}) {
         engine->presetCount = count;
-        EXPECT_FALSE(readPresetFile(temp.dir(), "p.pyl", *engine, listName));
-        EXPECT_FALSE(appendSavedPreset(*engine, "N", "1."));
+        EXPECT_EQ(appendPresetFile(temp.dir(), "p.pyl", *engine), -1);
         EXPECT_EQ(engine->presetCount, count);
     }
-    EXPECT_EQ(engine->burstCountdown, 9);
-}
-
-TEST(PresetListName, FromTheSecondCharacterToTheFirstClosingBracket) {
-    struct Case {
-        const char* text;
-        const char* name;
-    };
-    for (const Case& c : {Case{"<Vagary>172.74.\n", "Vagary"}, Case{"#Name>1.", "Name"}, Case{"<a>b>c", "a"},
-                          Case{"<>1.", ""}, Case{"no bracket\n", "o bracket\n"}, Case{"<", ""}, Case{"", ""}})
-        EXPECT_EQ(presetListName(c.text), c.name) << c.text;
 }
 
 TEST_F(PresetFileTest, ScanListsPlainPresetFilesAndReadsThemInOrder) {
@@ -117,12 +105,13 @@ TEST_F(PresetFileTest, ScanListsPlainPresetFilesAndReadsThemInOrder) {
 
     std::vector<std::string> listed;
     for (const std::string& name : names) {
-        ASSERT_TRUE(readPresetFile(temp.dir(), name, *engine, listName));
-        listed.push_back(listName);
-        EXPECT_EQ(listName, presetListName(slot(engine->presetCount - 1).c_str()));
+        const int32_t k = appendPresetFile(temp.dir(), name, *engine);
+        ASSERT_EQ(k, static_cast<int32_t>(listed.size()));
+        listed.push_back(engine->presetSlotName(k));
     }
     EXPECT_EQ(engine->presetCount, 3);
-    EXPECT_EQ(engine->redBase, std::stoi(slot(2).substr(slot(2).find('>') + 1)));  // the last file read
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"UP", "a", "b"}));
 }
 
 TEST_F(PresetFileTest, ScanNeverFillsMoreThanTheLibrary) {
@@ -130,61 +119,27 @@ TEST_F(PresetFileTest, ScanNeverFillsMoreThanTheLibrary) {
         writeBytes(temp.file("p" + std::to_string(i) + ".pyl"), presetFile("<p>" + std::to_string(i) + "."));
     int read = 0;
     for (const std::string& name : listPresetFiles(temp.dir()))
-        read += readPresetFile(temp.dir(), name, *engine, listName);
+        read += appendPresetFile(temp.dir(), name, *engine) != -1;
     EXPECT_EQ(read, presetSlotCount);
     EXPECT_EQ(engine->presetCount, presetSlotCount);
 }
 
-TEST_F(PresetFileTest, SavedPresetJoinsTheLibraryAndReadsBackAlike) {
+TEST_F(PresetFileTest, SavedPresetTextAndTheFileReadBackGiveTheSameValues) {
     engine->presetCount = 2;
-    engine->randomPreset = 1;
-    ASSERT_TRUE(appendSavedPreset(*engine, "Mine", vagaryParameters));
+    ASSERT_EQ(engine->appendPreset(savedPresetText("Mine", vagaryParameters)), 2);
     EXPECT_EQ(slot(2), "<Mine>" + std::string(vagaryParameters) + "\n\n");
-    EXPECT_EQ(engine->presetCount, 3);
-    EXPECT_EQ(engine->presetIndex, 2);
-    EXPECT_EQ(engine->randomPreset, 0);
-    EXPECT_EQ(engine->burstCountdown, -1);
-
     ASSERT_TRUE(writePresetFile(temp.file("Mine.pyl"), "Mine", vagaryParameters, "", ""));
-    ASSERT_TRUE(readPresetFile(temp.dir(), "Mine.pyl", *engine, listName));
+    ASSERT_EQ(appendPresetFile(temp.dir(), "Mine.pyl", *engine), 3);
     const PresetParams saved = parsePresetText(slot(2).c_str());
     const PresetParams read = parsePresetText(slot(3).c_str());
     EXPECT_EQ(std::memcmp(&saved, &read, sizeof saved), 0);
-
-    EXPECT_FALSE(appendSavedPreset(*engine, std::string(250, 'n'), vagaryParameters));  // no room in a slot
-    EXPECT_EQ(engine->presetCount, 4);
 }
 
-TEST_F(PresetFileTest, SavedOverASlotTakesItsPlaceWithZerosAfterIt) {
-    engine->presetCount = 3;
-    engine->randomPreset = 1;
-    char* second = engine->presetLibrary + presetSlotSize;
-    std::memset(second, 'x', presetSlotSize);  // a longer text before, or leftovers
-    ASSERT_TRUE(replaceSavedPreset(*engine, 1, "Mine", vagaryParameters));
-    const std::string text = "<Mine>" + std::string(vagaryParameters) + "\n\n";
-    EXPECT_EQ(std::string(second, presetSlotSize), text + std::string(presetSlotSize - text.size(), '\0'));
-    EXPECT_EQ(engine->presetCount, 3);
-    EXPECT_EQ(engine->presetIndex, 1);
-    EXPECT_EQ(engine->randomPreset, 0);
-    EXPECT_EQ(engine->burstCountdown, -1);
-
-    engine->burstCountdown = 9;
-    for (int32_t k : {3, -1, presetSlotCount})
-        EXPECT_FALSE(replaceSavedPreset(*engine, k, "N", "1.")) << k;
-    EXPECT_FALSE(replaceSavedPreset(*engine, 0, std::string(250, 'n'), vagaryParameters));  // no room in a slot
-    EXPECT_EQ(engine->burstCountdown, 9);
-    EXPECT_EQ(slot(1), text);
-}
-
-TEST_F(PresetFileTest, PathRefusesNamesThatCanNotBeFilesOrEntriesYetAFileWithoutANameReads) {
-    EXPECT_FALSE(presetFilePath(temp.dir(), "..\\evil"));
-    EXPECT_FALSE(presetFilePath(temp.dir(), "a>b"));
-    EXPECT_FALSE(presetFilePath(std::string(250, 'd').c_str(), "name"));
-    EXPECT_FALSE(presetFilePath(temp.dir(), ""));
+TEST_F(PresetFileTest, AFileWithoutANameReads) {
     // As an older version saved it.
     ASSERT_TRUE(writePresetFile(temp.file(".pyl"), "", "6.", "", ""));
-    ASSERT_TRUE(readPresetFile(temp.dir(), ".pyl", *engine, listName));
-    EXPECT_EQ(listName, "");
+    ASSERT_EQ(appendPresetFile(temp.dir(), ".pyl", *engine), 0);
+    EXPECT_EQ(engine->presetSlotName(0), "");
     EXPECT_EQ(slot(0), "<>6.\n");
 }
 

@@ -1,5 +1,7 @@
 #include "settings/PresetName.h"
 
+#include "settings/FilePaths.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,18 +38,25 @@ TEST(CheckPresetName, RefusesOnlyWhatCanNotBeAFileOrBreaksThePresetText) {
         {"prn . x", P::deviceName}, {"com1", P::deviceName}, {"LPT9.x", P::deviceName},
     };
     for (const NameCase& c : cases)
-        EXPECT_EQ(checkPresetName("dir", c.name, parameters), c.problem) << '"' << c.name << '"';
+        EXPECT_EQ(checkPresetName("dir", c.name, parameters).problem, c.problem) << '"' << c.name << '"';
 }
 
 TEST(CheckPresetName, LengthLimits) {
     // The saved path holds at most 255 characters: dir + separator + name + ".pyl".
     const std::string dir(240, 'd');
-    EXPECT_EQ(checkPresetName(dir.c_str(), std::string(10, 'n'), "1."), P::none);
-    EXPECT_EQ(checkPresetName(dir.c_str(), std::string(11, 'n'), "1."), P::pathTooLong);
+    EXPECT_EQ(checkPresetName(dir.c_str(), std::string(10, 'n'), "1.").problem, P::none);
+    EXPECT_EQ(checkPresetName(dir.c_str(), std::string(11, 'n'), "1.").problem, P::pathTooLong);
     // The slot holds "<" + name + ">" + parameters + two line feeds and a zero byte.
     const std::string longParameters(180, '9');
-    EXPECT_EQ(checkPresetName("d", std::string(70, 'n'), longParameters), P::none);
-    EXPECT_EQ(checkPresetName("d", std::string(71, 'n'), longParameters), P::textTooLong);
+    EXPECT_EQ(checkPresetName("d", std::string(70, 'n'), longParameters).problem, P::none);
+    EXPECT_EQ(checkPresetName("d", std::string(71, 'n'), longParameters).problem, P::textTooLong);
+}
+
+TEST(CheckPresetName, GivesThePathOfTheFileOnlyForANameItTakes) {
+    const CheckedPresetName taken = checkPresetName("dir", "Vagary", parameters);
+    EXPECT_EQ(taken.path, std::string("dir") + pathSeparator + "Vagary.pyl");
+    EXPECT_EQ(checkPresetName("dir", "a>b", parameters).path, "");
+    EXPECT_EQ(checkPresetName(std::string(250, 'd').c_str(), "name", parameters).path, "");
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ TEST_F(SaverSettingsTest, LibraryHoldsOnlyTheSlotsTheFileFilled) {
         auto engine = start(standardHead + recordBytes(3, 0, 1, -1, c.storedCount) + currentLine + c.block);
         ASSERT_NE(engine, nullptr);
         EXPECT_EQ(engine->presetCount, c.slotsRead);
-        const size_t bytes = static_cast<size_t>(c.slotsRead) * presetSlotSize;
-        EXPECT_EQ(std::string(engine->presetLibrary, bytes), c.block.substr(0, bytes));
+        EXPECT_EQ(std::string(engine->usedPresetBlock()), c.block.substr(0, static_cast<size_t>(c.slotsRead) * presetSlotSize));
     }
 }
 
@@ -103,8 +102,8 @@ TEST_F(SaverSettingsTest, SlotWithoutZeroByteIsEndedInsideItself) {
     const std::string damaged(presetSlotSize, '7');
     auto engine = start(standardHead + recordBytes(0, 0, 0, 0, 2) + currentLine + damaged + library(1));
     ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(engine->presetLibrary[presetSlotSize - 1], '\0');
-    EXPECT_EQ(std::string(engine->presetLibrary + presetSlotSize), slotText(0));
+    EXPECT_EQ(engine->presetSlot(0), damaged.substr(0, presetSlotSize - 1));
+    EXPECT_EQ(engine->presetSlot(1), slotText(0));
 }
 
 TEST_F(SaverSettingsTest, DamagedSettingsStillRunSafely) {

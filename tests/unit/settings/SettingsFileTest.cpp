@@ -32,8 +32,7 @@ TEST_F(SettingsFileTest, WritesTheExactLayout) {
     engine->randomPreset = 1;
     const std::string slot0 = slotBytes("<One>1.2.3.\n", 'x');
     const std::string slot1 = slotBytes("<Two>4.5.6.\n\n", 'y');
-    std::memcpy(engine->presetLibrary, (slot0 + slot1).data(), 510);
-    engine->presetCount = 2;
+    engine->loadPresetBlock(slot0 + slot1);
 
     ASSERT_TRUE(writeSettingsFile(path, record, 2, 1, -1, *engine));
 
