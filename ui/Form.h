@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "Window.h"
 
 namespace ui {
 
@@ -20,12 +21,10 @@ enum { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 constexpr COLORREF clBlack = RGB(0, 0, 0);
 
-class Form {
+class Form : public Window {
 public:
     Form();
-    virtual ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
+    ~Form() override;
 
     // Design properties, read when the window is made.
     TBorderStyle BorderStyle = bsNone;
@@ -47,9 +46,10 @@ public:
     // when the form is first shown, at the bounds set by then.
     void createParented(HWND parentWindow);
 
-    // The window, or nullptr before it is made and once it has been destroyed (by us,
-    // by its parent or by its process). A destroyed window is never made again.
-    HWND handle() const { return window_; }
+    // handle() is the window, or nullptr before it is made and once it has been
+    // destroyed (by us, by its parent or by its process). A destroyed window is never
+    // made again.
+
     // The form whose window this is, or nullptr.
     static Form* fromHandle(HWND window);
 
@@ -91,19 +91,15 @@ public:
     virtual void FormDestroy() {}
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool makeWindow();
     void windowStyles(DWORD& style, DWORD& exStyle) const;
     void activated(WPARAM wParam);
-    bool windowAlive();
     void readBounds();
 
-    HWND window_ = nullptr;
     HWND parentWindow_ = nullptr;
     bool parented_ = false;
-    bool windowLost_ = false;
+    bool windowMade_ = false;  // once made, the window is never made again
     bool modal_ = false;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;  // what background_ paints

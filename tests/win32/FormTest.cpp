@@ -1,6 +1,6 @@
 // The form layer: messages reach the named handlers, design properties shape the
-// window, modal loops end for each of their reasons, timers tick only when enabled,
-// and an exception in a handler becomes the exception report.
+// window, modal loops end for each of their reasons, timers tick only when enabled and
+// throw without a window, and an exception in a handler becomes the exception report.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
@@ -264,6 +264,25 @@ TEST_F(FormTest, TimerIntervalSetsThePace) {
     EXPECT_GE(slow, 1);
     EXPECT_LE(slow, 3);
     EXPECT_GT(fast, slow);
+}
+
+LRESULT CALLBACK refuseEveryWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == WM_NCCREATE ? FALSE : DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(FormTest, TimerWhoseWindowIsRefusedThrows) {
+    // The timers' window class, replaced by one whose windows are never made.
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    const char timerClass[] = "PyrolumeTimer";
+    UnregisterClassA(timerClass, instance);
+    WNDCLASSEXA refusing = {};
+    refusing.cbSize = sizeof refusing;
+    refusing.lpfnWndProc = refuseEveryWindow;
+    refusing.hInstance = instance;
+    refusing.lpszClassName = timerClass;
+    ASSERT_NE(RegisterClassExA(&refusing), 0);
+    EXPECT_THROW(ui::Timer(10, true, [] {}), std::runtime_error);
+    UnregisterClassA(timerClass, instance);
 }
 
 BOOL CALLBACK collectStaticText(HWND child, LPARAM text) {
