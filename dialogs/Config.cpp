@@ -55,11 +55,12 @@ double secondsNow() {
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-std::unique_ptr<RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds, int32_t minValue,
-                                            int32_t maxValue, bool resizable, int32_t designPos,
-                                            rukSlider::ItemsChangedHandler handler) {
-    auto window = std::make_unique<RuksliderWindow>(parent, bounds.left, bounds.top, bounds.width,
-                                                    bounds.height);
+std::unique_ptr<ui::RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds,
+                                                int32_t minValue, int32_t maxValue, bool resizable,
+                                                int32_t designPos,
+                                                rukSlider::ItemsChangedHandler handler) {
+    auto window = std::make_unique<ui::RuksliderWindow>(parent, bounds.left, bounds.top,
+                                                        bounds.width, bounds.height);
     rukSlider& slider = window->slider();
     slider.SetmaxValue(maxValue);
     slider.SetminValue(minValue);

@@ -19,7 +19,7 @@
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
-#include "widgets/RuksliderWindow.h"
+#include "ui/RuksliderWindow.h"
 
 class TConfigureForm : public ui::Form {
 public:
@@ -27,10 +27,10 @@ public:
 
     std::unique_ptr<ui::ComboBox> modesCB;   // picture size of the full-screen saver
     std::unique_ptr<ui::CheckBox> intrlCBX;  // "Interlaced"
-    std::unique_ptr<RuksliderWindow> rSlider, gSlider, bSlider;
+    std::unique_ptr<ui::RuksliderWindow> rSlider, gSlider, bSlider;
     ui::Timer Timer1;                        // drives the preview
     std::unique_ptr<ui::Label> BenchLabel;   // frame rate
-    std::unique_ptr<RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider,
+    std::unique_ptr<ui::RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider,
         radialXSlider, radialYSlider;
     std::unique_ptr<ui::ComboBox> presetsCB;  // entry k names library slot k
     std::unique_ptr<ui::Image> BorderImage;   // the frame around the preview
