@@ -173,7 +173,7 @@ void TConfigureForm::FormCreate() {
     loadingSettings = false;
     if (bursts.engine()->randomPreset == 0) presetsCBChange();
     bursts.engine()->step();
-    if (closeWhenLoaded) FormClose();
+    if (closeWhenLoaded) close();
 }
 
 void TConfigureForm::loadSettings() {
@@ -423,11 +423,13 @@ void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(true);
 }
 
+bool TConfigureForm::FormCloseQuery() {
+    if (!loadingSettings) return true;
+    closeWhenLoaded = true;
+    return false;
+}
+
 void TConfigureForm::FormClose() {
-    if (loadingSettings) {
-        closeWhenLoaded = true;
-        return;
-    }
     Timer1.setEnabled(false);
     saveSettings();
     bursts.release();

@@ -144,6 +144,10 @@ int Form::showModal() {
     return ModalResult;
 }
 
+void Form::close() {
+    if (handle()) SendMessageA(handle(), WM_CLOSE, 0, 0);
+}
+
 void Form::activated(WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
@@ -225,6 +229,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_CLOSE: {
+        bool mayClose = true;
+        application.guarded([this, &mayClose] { mayClose = FormCloseQuery(); });
+        if (!mayClose) return 0;
         application.guarded([this] { FormClose(); });
         if (modal_)
             ModalResult = mrCancel;

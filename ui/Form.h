@@ -71,6 +71,8 @@ public:
     // window couldn't be made or was lost).
     int showModal();
     int ModalResult = mrNone;
+    // Asks the form to close as its close box does; nothing once the window is gone.
+    void close();
 
     // Event handlers; the defaults do nothing.
     virtual void FormCreate() {}
@@ -84,8 +86,11 @@ public:
     virtual void FormKeyDown(WORD /*key*/) {}
     virtual void FormMouseDown(TMouseButton /*button*/, int /*x*/, int /*y*/) {}
     virtual void FormMouseMove(int /*x*/, int /*y*/) {}
-    // The user or the system asked the window to close. Afterwards a modal form ends
-    // its loop with mrCancel, and the main form terminates the application.
+    // The user or the system asked the window to close (its close box, Escape, Alt+F4,
+    // close()). FormCloseQuery answers whether the close may go on; refused, nothing
+    // more happens. Otherwise FormClose runs, then a modal form ends its loop with
+    // mrCancel, the main form terminates the application, and any other form hides.
+    virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
     // The form object is being destroyed (see destroyForm).
     virtual void FormDestroy() {}

@@ -1,6 +1,7 @@
 // The form layer: messages reach the named handlers, design properties shape the
-// window, modal loops end for each of their reasons, timers tick only when enabled and
-// throw without a window, and an exception in a handler becomes the exception report.
+// window, a close may be refused, modal loops end for each of their reasons, timers
+// tick only when enabled and throw without a window, and an exception in a handler
+// becomes the exception report.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
@@ -24,6 +25,7 @@ public:
     WORD lastKey = 0;
     ui::TMouseButton lastButton = ui::mbLeft;
     bool throwOnPaint = false;
+    int refusedCloses = 0;  // close requests that FormCloseQuery refuses, first ones first
 
     void FormCreate() override { events.push_back("create"); }
     void FormShow() override {
@@ -49,6 +51,10 @@ public:
         events.push_back("move");
         lastX = x;
         lastY = y;
+    }
+    bool FormCloseQuery() override {
+        events.push_back("query");
+        return refusedCloses-- <= 0;
     }
     void FormClose() override { events.push_back("close"); }
     void FormDestroy() override { events.push_back("destroy"); }
@@ -198,6 +204,17 @@ TEST_F(FormTest, ClosingAModalFormEndsItsLoopWithCancel) {
     ui::Timer closer(30, true, [&form] { PostMessageA(form.handle(), WM_CLOSE, 0, 0); });
     EXPECT_EQ(form.showModal(), ui::mrCancel);
     EXPECT_EQ(form.count("close"), 1);
+}
+
+TEST_F(FormTest, RefusedCloseChangesNothingUntilACloseMayGoOn) {
+    ProbeForm form;
+    form.refusedCloses = 1;
+    ui::Timer closer(30, true, [&form] { form.close(); });
+    EXPECT_EQ(form.showModal(), ui::mrCancel);
+    std::vector<std::string> closing;
+    for (const std::string& event : form.events)
+        if (event == "query" || event == "close") closing.push_back(event);
+    EXPECT_EQ(closing, (std::vector<std::string>{"query", "query", "close"}));
 }
 
 TEST_F(FormTest, ModalLoopEndsWhenTheApplicationTerminates) {
