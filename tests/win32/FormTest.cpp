@@ -1,7 +1,7 @@
 // The form layer: messages reach the named handlers, design properties shape the
-// window, a close may be refused, modal loops end for each of their reasons, timers
-// tick only when enabled and throw without a window, and an exception in a handler
-// becomes the exception report.
+// window, a close may be refused, modal loops end for each of their reasons, the
+// application destroys its forms in order, timers tick only when enabled and throw
+// without a window, and an exception in a handler becomes the exception report.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
@@ -190,6 +190,42 @@ TEST_F(FormTest, DestroyFormRunsTheHandlerWhileTheWindowExistsThenRemovesIt) {
     ui::destroyForm(form);
     EXPECT_TRUE(destroyedWithWindow);
     EXPECT_FALSE(IsWindow(window));
+}
+
+// Each form of the application, as it met its end: its number in making order, and
+// whether its window was still there for FormDestroy.
+struct FormEnd {
+    int made;
+    bool withWindow;
+    bool operator==(const FormEnd& other) const {
+        return made == other.made && withWindow == other.withWindow;
+    }
+};
+std::vector<FormEnd> formEnds;
+
+class NumberedForm : public ui::Form {
+public:
+    NumberedForm() : made_(++madeSoFar) {}
+    void FormDestroy() override { formEnds.push_back({made_, IsWindow(handle()) != 0}); }
+    static inline int madeSoFar = 0;
+
+private:
+    int made_;
+};
+
+TEST_F(FormTest, DestroyFormsEndsTheApplicationsFormsNewestFirst) {
+    NumberedForm::madeSoFar = 0;
+    formEnds.clear();
+    NumberedForm *first = nullptr, *second = nullptr;
+    ui::application.createForm(first);
+    ui::application.createForm(second);
+    HWND windows[] = {first->handle(), second->handle()};
+
+    ui::application.destroyForms();
+
+    EXPECT_EQ(formEnds, (std::vector<FormEnd>{{2, true}, {1, true}}));
+    EXPECT_FALSE(IsWindow(windows[0]) || IsWindow(windows[1]));
+    EXPECT_EQ(ui::application.mainForm(), nullptr);
 }
 
 TEST_F(FormTest, ModalLoopEndsWithTheModalResult) {
