@@ -54,11 +54,12 @@ double secondsNow() {
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-std::unique_ptr<RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds, int32_t minValue,
-                                            int32_t maxValue, bool resizable, int32_t designPos,
-                                            rukSlider::ItemsChangedHandler handler) {
-    auto window = std::make_unique<RuksliderWindow>(parent, bounds.left, bounds.top, bounds.width,
-                                                    bounds.height);
+std::unique_ptr<ui::RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds,
+                                                int32_t minValue, int32_t maxValue, bool resizable,
+                                                int32_t designPos,
+                                                rukSlider::ItemsChangedHandler handler) {
+    auto window = std::make_unique<ui::RuksliderWindow>(parent, bounds.left, bounds.top,
+                                                        bounds.width, bounds.height);
     rukSlider& slider = window->slider();
     slider.SetmaxValue(maxValue);
     slider.SetminValue(minValue);
@@ -171,7 +172,7 @@ void TConfigureForm::FormCreate() {
     loadingSettings = false;
     if (bursts.engine()->randomPreset == 0) presetsCBChange();
     bursts.engine()->step();
-    if (closeWhenLoaded) FormClose();
+    if (closeWhenLoaded) close();
 }
 
 void TConfigureForm::loadSettings() {
@@ -436,11 +437,13 @@ void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(true);
 }
 
+bool TConfigureForm::FormCloseQuery() {
+    if (!loadingSettings) return true;
+    closeWhenLoaded = true;
+    return false;
+}
+
 void TConfigureForm::FormClose() {
-    if (loadingSettings) {
-        closeWhenLoaded = true;
-        return;
-    }
     Timer1.setEnabled(false);
     saveSettings();
     bursts.release();

@@ -19,7 +19,7 @@
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
-#include "widgets/RuksliderWindow.h"
+#include "ui/RuksliderWindow.h"
 
 class TConfigureForm : public ui::Form {
 public:
@@ -27,10 +27,10 @@ public:
 
     std::unique_ptr<ui::ComboBox> modesCB;   // picture size of the full-screen saver
     std::unique_ptr<ui::CheckBox> intrlCBX;  // "Interlaced"
-    std::unique_ptr<RuksliderWindow> rSlider, gSlider, bSlider;
+    std::unique_ptr<ui::RuksliderWindow> rSlider, gSlider, bSlider;
     ui::Timer Timer1;                        // drives the preview
     std::unique_ptr<ui::Label> BenchLabel;   // frame rate
-    std::unique_ptr<RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider,
+    std::unique_ptr<ui::RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider,
         radialXSlider, radialYSlider;
     std::unique_ptr<ui::ComboBox> presetsCB;  // entry k names library slot k
     std::unique_ptr<ui::Image> BorderImage;   // the frame around the preview
@@ -48,6 +48,7 @@ public:
 
     // Handlers.
     void FormCreate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
     void FormPaint() override;
     void Timer1Timer();
@@ -98,11 +99,16 @@ private:
     int32_t slotOfFile(const std::string& path) const;
 
     std::unique_ptr<ui::GroupBox> renderOptions, controls;
-    // The preset scan lets waiting messages run, a close request among them; closing
-    // then would write the settings file before it was read and pull the engine from
-    // under the scan, so the close waits until the settings are loaded.
+    // Closing, by the close box, Escape or Alt+F4, goes through FormCloseQuery. The
+    // preset scan in FormCreate lets waiting messages run, a close request among them;
+    // closing then would write the settings file before it was read and pull the engine
+    // from under the scan. So while loadingSettings the query refuses and sets
+    // closeWhenLoaded, and the window stays; once the settings are loaded, FormCreate
+    // closes the form itself. A close that goes on runs FormClose: the timer stops, the
+    // settings file is written, the preview's view and engine are released, the window
+    // is destroyed and the application terminated.
     bool loadingSettings = false;
-    bool closeWhenLoaded = false;
+    bool closeWhenLoaded = false;  // a close was refused during the scan
 };
 
 // The configuration run's main window.

@@ -1,5 +1,5 @@
-// The entry point: picks the run mode from the command line, runs it, and always
-// ends with exit code 0.
+// The entry point: picks the run mode from the command line, runs it, destroys the
+// forms it made, and always ends with exit code 0.
 #include <windows.h>
 #include <exception>
 #include "Instance.h"
@@ -31,6 +31,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
     } catch (const std::exception& error) {
         ui::application.showException(error);
     }
+    ui::application.destroyForms();
     releaseInstance();
     return 0;
 }

@@ -35,8 +35,12 @@ bool handledAsDialogKey(MSG& message) {
 
 Application::Application() : title_(programName()) {}
 
-// Forms are destroyed newest first, so a form never outlives one made after it.
 Application::~Application() {
+    destroyForms();
+}
+
+void Application::destroyForms() {
+    mainForm_ = nullptr;
     while (!forms_.empty()) forms_.pop_back();
 }
 

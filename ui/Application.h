@@ -13,6 +13,7 @@ namespace ui {
 class Application {
 public:
     Application();
+    // Destroys the forms still left (see destroyForms).
     ~Application();
 
     // Clears a terminate left by an earlier run.
@@ -32,6 +33,10 @@ public:
         form->create();
     }
     Form* mainForm() const { return mainForm_; }
+    // Destroys the forms made through it, newest first, so a form never outlives one made
+    // after it; there is no main window afterwards. The program does this before its
+    // entry point returns, so no handler runs during static destruction.
+    void destroyForms();
 
     void setTitle(const std::string& title) { title_ = title; }
     const std::string& title() const { return title_; }

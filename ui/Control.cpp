@@ -10,42 +10,35 @@ namespace {
 
 const char controlProperty[] = "PyrolumeControl";
 const UINT_PTR parentSubclassId = 1;
-const UINT_PTR controlSubclassId = 2;
 
 }  // namespace
 
 Control::Control(HWND parent, const char* windowClass, const std::string& text, DWORD style,
                  const Bounds& bounds, const Font& font, COLORREF color, DWORD exStyle)
     : font_(font), color_(color), brush_(CreateSolidBrush(color)) {
-    window_ = CreateWindowExA(exStyle, windowClass, text.c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, bounds.left,
-                              bounds.top, bounds.width, bounds.height, parent, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
-    if (!window_) {
+    HWND window = createSubclassed(windowClass, text.c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle,
+                                   bounds.left, bounds.top, bounds.width, bounds.height, parent);
+    if (!window) {
         DeleteObject(brush_);
         throw std::runtime_error("Error creating window.");
     }
-    adoptWindow(window_);
-    SetWindowSubclass(window_, &Control::controlProcedure, controlSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
+    adoptWindow(window);
     // Installing it again on the next control of the same parent changes nothing.
     SetWindowSubclass(parent, &Control::parentProcedure, parentSubclassId, 0);
-    SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font_)), FALSE);
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font_)), FALSE);
 }
 
 Control::~Control() {
     hint_.reset();  // a hint never outlives the control's window
-    if (window_) {
-        HWND window = window_;
-        detach(window);
-        DestroyWindow(window);
-    }
+    if (handle()) RemovePropA(handle(), controlProperty);
+    destroyWindow();
     DeleteObject(brush_);
 }
 
 void Control::setHint(const std::string& text) {
     hint_.reset();
-    if (window_) hint_ = std::make_unique<Tooltip>(window_, text);
+    if (handle()) hint_ = std::make_unique<Tooltip>(handle(), text);
 }
 
 std::string Control::hint() const {
@@ -53,15 +46,15 @@ std::string Control::hint() const {
 }
 
 std::string Control::windowText() const {
-    if (!window_) return {};
-    std::vector<char> text(GetWindowTextLengthA(window_) + 1);
-    GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+    if (!handle()) return {};
+    std::vector<char> text(GetWindowTextLengthA(handle()) + 1);
+    GetWindowTextA(handle(), text.data(), static_cast<int>(text.size()));
     return text.data();
 }
 
 LRESULT Control::fillBackground(WPARAM deviceContext) {
     RECT client;
-    GetClientRect(window_, &client);
+    GetClientRect(handle(), &client);
     FillRect(reinterpret_cast<HDC>(deviceContext), &client, brush_);
     return 1;
 }
@@ -73,11 +66,11 @@ const char* Control::paintedClass() {
 }
 
 bool Control::visible() const {
-    return window_ && IsWindowVisible(window_);
+    return handle() && IsWindowVisible(handle());
 }
 
 void Control::setVisible(bool visible) {
-    if (window_) ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+    if (handle()) ShowWindow(handle(), visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Control::setColor(COLORREF color) {
@@ -85,12 +78,12 @@ void Control::setColor(COLORREF color) {
     color_ = color;
     DeleteObject(brush_);
     brush_ = CreateSolidBrush(color);
-    if (window_) InvalidateRect(window_, nullptr, TRUE);
+    if (handle()) InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void Control::setFont(const Font& font) {
     font_ = font;
-    if (window_) SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font)), TRUE);
+    if (handle()) SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font)), TRUE);
 }
 
 HBRUSH Control::colours(HDC dc) {
@@ -109,12 +102,6 @@ void Control::raise(const std::function<void()>& handler) {
 
 Control* Control::fromWindow(HWND window) {
     return window ? static_cast<Control*>(GetPropA(window, controlProperty)) : nullptr;
-}
-
-void Control::detach(HWND window) {
-    RemoveWindowSubclass(window, &Control::controlProcedure, controlSubclassId);
-    RemovePropA(window, controlProperty);
-    window_ = nullptr;
 }
 
 LRESULT CALLBACK Control::parentProcedure(HWND window, UINT message, WPARAM wParam,
@@ -140,16 +127,9 @@ LRESULT CALLBACK Control::parentProcedure(HWND window, UINT message, WPARAM wPar
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::controlProcedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    auto* control = reinterpret_cast<Control*>(self);
-    if (message == WM_NCDESTROY) {
-        control->detach(window);
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    LRESULT result = 0;
-    if (control->windowMessage(message, wParam, lParam, result)) return result;
-    return DefSubclassProc(window, message, wParam, lParam);
+LRESULT Control::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCDESTROY) RemovePropA(handle(), controlProperty);
+    return defaultMessage(message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include <string>
 #include "Font.h"
 #include "Tooltip.h"
+#include "Window.h"
 
 namespace ui {
 
@@ -19,14 +20,9 @@ struct Bounds {
     int left, top, width, height;
 };
 
-class Control {
+class Control : public Window {
 public:
-    virtual ~Control();
-    Control(const Control&) = delete;
-    Control& operator=(const Control&) = delete;
-
-    // nullptr once the window has been destroyed, as with its parent.
-    HWND handle() const { return window_; }
+    ~Control() override;
 
     bool visible() const;
     void setVisible(bool visible);
@@ -54,12 +50,9 @@ protected:
     // A colour request about this control's window: the text and background colours go
     // into dc, the brush that fills the background is returned.
     virtual HBRUSH colours(HDC dc);
-    // A message to the window itself, seen before the window's own procedure. Returns
-    // true, with the result, when the control has handled it.
-    virtual bool windowMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
-                               LRESULT& /*result*/) {
-        return false;
-    }
+    // A message to the window itself, seen before the system's procedure of its class;
+    // what a control leaves goes on to Control::handleMessage.
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The window's text; empty once the window has been destroyed.
     std::string windowText() const;
@@ -76,11 +69,7 @@ private:
     static Control* fromWindow(HWND window);
     static LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam, UINT_PTR, DWORD_PTR);
-    static LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam, UINT_PTR, DWORD_PTR self);
-    void detach(HWND window);
 
-    HWND window_ = nullptr;
     Font font_;
     COLORREF color_;
     HBRUSH brush_ = nullptr;

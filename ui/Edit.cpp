@@ -14,11 +14,11 @@ void Edit::setText(const std::string& text) {
     if (handle()) SetWindowTextA(handle(), text.c_str());
 }
 
-bool Edit::windowMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
+LRESULT Edit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Given the focus by its window's activation or the keyboard, not by a click into
     // its text.
     if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0) PostMessageA(handle(), EM_SETSEL, 0, -1);
-    return false;
+    return Control::handleMessage(message, wParam, lParam);
 }
 
 }  // namespace ui

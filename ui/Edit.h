@@ -13,7 +13,7 @@ public:
     void setText(const std::string& text);
 
 private:
-    bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 }  // namespace ui

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 #include "Application.h"
-#include "WindowClass.h"
 
 namespace ui {
 
@@ -38,11 +37,8 @@ std::vector<HWND> disableOtherWindows(HWND keep) {
 Form::Form() : Color(GetSysColor(COLOR_BTNFACE)) {}
 
 Form::~Form() {
-    if (window_) {
-        // The derived part of this object is already gone: route nothing more to it.
-        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);
-    }
+    // The derived part of this object is already gone: route nothing more to it.
+    destroyWindow();
     if (background_) DeleteObject(background_);
 }
 
@@ -56,20 +52,7 @@ Form* Form::fromHandle(HWND window) {
     char name[sizeof formClassName + 1];
     if (!window || !GetClassNameA(window, name, sizeof name) || std::strcmp(name, formClassName) != 0)
         return nullptr;
-    return reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                       LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        // Bind before the creation messages that follow (WM_SIZE among them).
-        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        form->window_ = window;
-    }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!form) return DefWindowProcA(window, message, wParam, lParam);
-    return form->handleMessage(message, wParam, lParam);
+    return static_cast<Form*>(boundTo(window));
 }
 
 void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
@@ -88,23 +71,14 @@ void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
 }
 
 bool Form::makeWindow() {
-    if (window_ || windowLost_) return window_ != nullptr;
-    registerWindowClass(formClassName, &Form::windowProcedure, LoadCursorA(nullptr, IDC_ARROW));
+    if (handle() || windowMade_) return handle() != nullptr;
+    registerClass(formClassName, LoadCursorA(nullptr, IDC_ARROW));
 
     DWORD style, exStyle;
     windowStyles(style, exStyle);
-    CreateWindowExA(exStyle, formClassName, Caption.c_str(), style, left_, top_, width_, height_,
-                    parentWindow_, nullptr, GetModuleHandleA(nullptr), this);
-    return window_ != nullptr;
-}
-
-bool Form::windowAlive() {
-    if (window_ && !IsWindow(window_)) {
-        // Destroyed without telling us, as when the parent's process ended.
-        window_ = nullptr;
-        windowLost_ = true;
-    }
-    return window_ != nullptr;
+    windowMade_ = createWindow(formClassName, Caption.c_str(), style, exStyle, left_, top_, width_,
+                               height_, parentWindow_) != nullptr;
+    return windowMade_;
 }
 
 void Form::create() {
@@ -123,7 +97,7 @@ void Form::setBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    if (window_) SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (handle()) SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::setClientSize(int width, int height) {
@@ -136,8 +110,8 @@ void Form::setClientSize(int width, int height) {
 
 void Form::readBounds() {
     RECT bounds;
-    if (!GetWindowRect(window_, &bounds)) return;
-    MapWindowPoints(HWND_DESKTOP, GetParent(window_), reinterpret_cast<POINT*>(&bounds), 2);
+    if (!GetWindowRect(handle(), &bounds)) return;
+    MapWindowPoints(HWND_DESKTOP, GetParent(handle()), reinterpret_cast<POINT*>(&bounds), 2);
     left_ = bounds.left;
     top_ = bounds.top;
     width_ = bounds.right - bounds.left;
@@ -149,15 +123,15 @@ void Form::show() {
     Visible = true;
     FormShow();
     if (!windowAlive()) return;
-    ShowWindow(window_, SW_SHOW);
-    if (!parented_) SetForegroundWindow(window_);
+    ShowWindow(handle(), SW_SHOW);
+    if (!parented_) SetForegroundWindow(handle());
 }
 
 int Form::showModal() {
     if (!makeWindow()) return mrNone;
     ModalResult = mrNone;
     modal_ = true;
-    std::vector<HWND> disabled = disableOtherWindows(window_);
+    std::vector<HWND> disabled = disableOtherWindows(handle());
     show();
     while (ModalResult == mrNone && !application.terminated() && windowAlive()) {
         if (!application.handleMessage()) break;
@@ -166,26 +140,31 @@ int Form::showModal() {
     // Enabled again before this one hides, so the activation goes back to them.
     for (HWND window : disabled)
         if (IsWindow(window)) EnableWindow(window, TRUE);
-    if (windowAlive()) ShowWindow(window_, SW_HIDE);
+    if (windowAlive()) ShowWindow(handle(), SW_HIDE);
     return ModalResult;
+}
+
+void Form::close() {
+    if (handle()) SendMessageA(handle(), WM_CLOSE, 0, 0);
 }
 
 void Form::activated(WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        lastFocus_ = focus && IsChild(window_, focus) ? focus : nullptr;
+        lastFocus_ = focus && IsChild(handle(), focus) ? focus : nullptr;
         return;
     }
     application.guarded([this] { FormActivate(); });
-    if (!window_) return;
-    HWND focus = lastFocus_ && IsChild(window_, lastFocus_) && IsWindowVisible(lastFocus_)
+    HWND window = handle();
+    if (!window) return;
+    HWND focus = lastFocus_ && IsChild(window, lastFocus_) && IsWindowVisible(lastFocus_)
                      ? lastFocus_
-                     : GetNextDlgTabItem(window_, nullptr, FALSE);
-    SetFocus(focus ? focus : window_);
+                     : GetNextDlgTabItem(window, nullptr, FALSE);
+    SetFocus(focus ? focus : window);
 }
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND window = window_;
+    HWND window = handle();
     switch (message) {
     case WM_ERASEBKGND: {
         if (!background_ || backgroundColor_ != Color) {
@@ -219,7 +198,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
         application.guarded([this, wParam] { FormKeyDown(static_cast<WORD>(wParam)); });
         // System keys go on to the system (Alt+F4 closes), once the form has seen them.
-        if (message == WM_SYSKEYDOWN && window_) return DefWindowProcA(window, message, wParam, lParam);
+        if (message == WM_SYSKEYDOWN && handle()) return defaultMessage(message, wParam, lParam);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -249,22 +228,21 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
-    case WM_CLOSE:
+    case WM_CLOSE: {
+        bool mayClose = true;
+        application.guarded([this, &mayClose] { mayClose = FormCloseQuery(); });
+        if (!mayClose) return 0;
         application.guarded([this] { FormClose(); });
         if (modal_)
             ModalResult = mrCancel;
         else if (application.mainForm() == this)
             application.terminate();
-        else if (window_)
-            ShowWindow(window_, SW_HIDE);
+        else if (handle())
+            ShowWindow(handle(), SW_HIDE);
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        windowLost_ = true;
-        break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return defaultMessage(message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "Window.h"
 
 namespace ui {
 
@@ -20,12 +21,10 @@ enum { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 constexpr COLORREF clBlack = RGB(0, 0, 0);
 
-class Form {
+class Form : public Window {
 public:
     Form();
-    virtual ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
+    ~Form() override;
 
     // Design properties, read when the window is made.
     TBorderStyle BorderStyle = bsNone;
@@ -47,9 +46,10 @@ public:
     // when the form is first shown, at the bounds set by then.
     void createParented(HWND parentWindow);
 
-    // The window, or nullptr before it is made and once it has been destroyed (by us,
-    // by its parent or by its process). A destroyed window is never made again.
-    HWND handle() const { return window_; }
+    // handle() is the window, or nullptr before it is made and once it has been
+    // destroyed (by us, by its parent or by its process). A destroyed window is never
+    // made again.
+
     // The form whose window this is, or nullptr.
     static Form* fromHandle(HWND window);
 
@@ -71,6 +71,8 @@ public:
     // window couldn't be made or was lost).
     int showModal();
     int ModalResult = mrNone;
+    // Asks the form to close as its close box does; nothing once the window is gone.
+    void close();
 
     // Event handlers; the defaults do nothing.
     virtual void FormCreate() {}
@@ -84,26 +86,25 @@ public:
     virtual void FormKeyDown(WORD /*key*/) {}
     virtual void FormMouseDown(TMouseButton /*button*/, int /*x*/, int /*y*/) {}
     virtual void FormMouseMove(int /*x*/, int /*y*/) {}
-    // The user or the system asked the window to close. Afterwards a modal form ends
-    // its loop with mrCancel, and the main form terminates the application.
+    // The user or the system asked the window to close (its close box, Escape, Alt+F4,
+    // close()). FormCloseQuery answers whether the close may go on; refused, nothing
+    // more happens. Otherwise FormClose runs, then a modal form ends its loop with
+    // mrCancel, the main form terminates the application, and any other form hides.
+    virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
     // The form object is being destroyed (see destroyForm).
     virtual void FormDestroy() {}
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool makeWindow();
     void windowStyles(DWORD& style, DWORD& exStyle) const;
     void activated(WPARAM wParam);
-    bool windowAlive();
     void readBounds();
 
-    HWND window_ = nullptr;
     HWND parentWindow_ = nullptr;
     bool parented_ = false;
-    bool windowLost_ = false;
+    bool windowMade_ = false;  // once made, the window is never made again
     bool modal_ = false;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;  // what background_ paints

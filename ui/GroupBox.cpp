@@ -9,18 +9,16 @@ GroupBox::GroupBox(HWND parent, const Bounds& bounds, const std::string& caption
     : Control(parent, "BUTTON", caption, BS_GROUPBOX | WS_CLIPCHILDREN, bounds, font, color,
               WS_EX_CONTROLPARENT) {}
 
-bool GroupBox::windowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+LRESULT GroupBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
-        result = fillBackground(wParam);
-        return true;
+        return fillBackground(wParam);
     case WM_NCHITTEST:
         // The system's box lets the pointer through to what lies beneath it; as a
         // container it is what lies beneath its children.
-        result = HTCLIENT;
-        return true;
+        return HTCLIENT;
     }
-    return false;
+    return Control::handleMessage(message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -11,7 +11,7 @@ public:
              COLORREF color);
 
 private:
-    bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 }  // namespace ui

@@ -19,11 +19,10 @@ void Image::leaveToParent(const RECT& area) {
     SetWindowRgn(handle(), shape, TRUE);  // the window owns the region from here on
 }
 
-bool Image::windowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+LRESULT Image::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
-        result = fillBackground(wParam);
-        return true;
+        return fillBackground(wParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(handle(), &paint);
@@ -31,11 +30,10 @@ bool Image::windowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) 
             showPicture(handle(), picture_.pixels.data(), picture_.width, picture_.height,
                         PictureDestination::at(0, 0));
         EndPaint(handle(), &paint);
-        result = 0;
-        return true;
+        return 0;
     }
     }
-    return false;
+    return Control::handleMessage(message, wParam, lParam);
 }
 
 }  // namespace ui

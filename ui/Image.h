@@ -18,7 +18,7 @@ public:
     void leaveToParent(const RECT& area);
 
 private:
-    bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     Picture picture_;
 };

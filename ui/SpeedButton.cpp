@@ -65,18 +65,16 @@ void SpeedButton::paint(HDC context) {
     }
 }
 
-bool SpeedButton::windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    result = 0;
+LRESULT SpeedButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
-        result = fillBackground(wParam);
-        return true;
+        return fillBackground(wParam);
     case WM_PAINT: {
         PAINTSTRUCT paintInfo;
         HDC context = BeginPaint(handle(), &paintInfo);
         paint(context);
         EndPaint(handle(), &paintInfo);
-        return true;
+        return 0;
     }
     case WM_MOUSEMOVE:
         if (!hot_) {
@@ -85,46 +83,45 @@ bool SpeedButton::windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         }
         // While held, the button looks pressed only with the pointer over it.
         setLook(true, GetCapture() == handle() && pointerInside(lParam));
-        return true;
+        return 0;
     case WM_MOUSELEAVE:
         setLook(false, down_);
-        return true;
+        return 0;
     case WM_LBUTTONDOWN:
         SetCapture(handle());
         setLook(true, true);
-        return true;
+        return 0;
     case WM_LBUTTONUP: {
         const bool click = GetCapture() == handle() && pointerInside(lParam);
         ReleaseCapture();
         setLook(pointerInside(lParam), false);
         if (click) raise(OnClick);
-        return true;
+        return 0;
     }
     case WM_CAPTURECHANGED:
         setLook(hot_, false);
-        return true;
+        return 0;
     case WM_GETDLGCODE:
         // A focused button takes Enter for itself, as the system's push buttons do.
-        result = DLGC_BUTTON | (GetFocus() == handle() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-        return true;
+        return DLGC_BUTTON | (GetFocus() == handle() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case WM_SETFOCUS:
         InvalidateRect(handle(), nullptr, TRUE);
-        return true;
+        return 0;
     case WM_KILLFOCUS:
         setLook(hot_, false);
         InvalidateRect(handle(), nullptr, TRUE);
-        return true;
+        return 0;
     case WM_KEYDOWN:
-        if (wParam != VK_SPACE) return false;
+        if (wParam != VK_SPACE) break;
         setLook(hot_, true);
-        return true;
+        return 0;
     case WM_KEYUP:
-        if (wParam != VK_SPACE || !down_) return false;
+        if (wParam != VK_SPACE || !down_) break;
         setLook(hot_, false);
         raise(OnClick);
-        return true;
+        return 0;
     }
-    return false;
+    return Control::handleMessage(message, wParam, lParam);
 }
 
 }  // namespace ui

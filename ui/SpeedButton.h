@@ -25,7 +25,7 @@ public:
     std::function<void()> OnClick;
 
 private:
-    bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void command(WORD code) override;
     void paint(HDC context);
     void setLook(bool hot, bool down);

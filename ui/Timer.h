@@ -4,15 +4,14 @@
 #pragma once
 #include <windows.h>
 #include <functional>
+#include "Window.h"
 
 namespace ui {
 
-class Timer {
+class Timer : private Window {
 public:
+    // Throws std::runtime_error when the system refuses the timer's window.
     Timer(unsigned interval, bool enabled, std::function<void()> onTimer);
-    ~Timer();
-    Timer(const Timer&) = delete;
-    Timer& operator=(const Timer&) = delete;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -21,14 +20,12 @@ public:
     void setInterval(unsigned milliseconds);
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void update();
 
     std::function<void()> onTimer_;
     bool enabled_;
     unsigned interval_;
-    HWND window_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // The form layer: messages reach the named handlers, design properties shape the
-// window, modal loops end for each of their reasons, timers tick only when enabled,
-// and an exception in a handler becomes the exception report.
+// window, a close may be refused, modal loops end for each of their reasons, the
+// application destroys its forms in order, timers tick only when enabled and throw
+// without a window, and an exception in a handler becomes the exception report.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
@@ -24,6 +25,7 @@ public:
     WORD lastKey = 0;
     ui::TMouseButton lastButton = ui::mbLeft;
     bool throwOnPaint = false;
+    int refusedCloses = 0;  // close requests that FormCloseQuery refuses, first ones first
 
     void FormCreate() override { events.push_back("create"); }
     void FormShow() override {
@@ -49,6 +51,10 @@ public:
         events.push_back("move");
         lastX = x;
         lastY = y;
+    }
+    bool FormCloseQuery() override {
+        events.push_back("query");
+        return refusedCloses-- <= 0;
     }
     void FormClose() override { events.push_back("close"); }
     void FormDestroy() override { events.push_back("destroy"); }
@@ -186,6 +192,42 @@ TEST_F(FormTest, DestroyFormRunsTheHandlerWhileTheWindowExistsThenRemovesIt) {
     EXPECT_FALSE(IsWindow(window));
 }
 
+// Each form of the application, as it met its end: its number in making order, and
+// whether its window was still there for FormDestroy.
+struct FormEnd {
+    int made;
+    bool withWindow;
+    bool operator==(const FormEnd& other) const {
+        return made == other.made && withWindow == other.withWindow;
+    }
+};
+std::vector<FormEnd> formEnds;
+
+class NumberedForm : public ui::Form {
+public:
+    NumberedForm() : made_(++madeSoFar) {}
+    void FormDestroy() override { formEnds.push_back({made_, IsWindow(handle()) != 0}); }
+    static inline int madeSoFar = 0;
+
+private:
+    int made_;
+};
+
+TEST_F(FormTest, DestroyFormsEndsTheApplicationsFormsNewestFirst) {
+    NumberedForm::madeSoFar = 0;
+    formEnds.clear();
+    NumberedForm *first = nullptr, *second = nullptr;
+    ui::application.createForm(first);
+    ui::application.createForm(second);
+    HWND windows[] = {first->handle(), second->handle()};
+
+    ui::application.destroyForms();
+
+    EXPECT_EQ(formEnds, (std::vector<FormEnd>{{2, true}, {1, true}}));
+    EXPECT_FALSE(IsWindow(windows[0]) || IsWindow(windows[1]));
+    EXPECT_EQ(ui::application.mainForm(), nullptr);
+}
+
 TEST_F(FormTest, ModalLoopEndsWithTheModalResult) {
     ProbeForm form;
     ui::Timer setResult(30, true, [&form] { form.ModalResult = ui::mrOk; });
@@ -198,6 +240,17 @@ TEST_F(FormTest, ClosingAModalFormEndsItsLoopWithCancel) {
     ui::Timer closer(30, true, [&form] { PostMessageA(form.handle(), WM_CLOSE, 0, 0); });
     EXPECT_EQ(form.showModal(), ui::mrCancel);
     EXPECT_EQ(form.count("close"), 1);
+}
+
+TEST_F(FormTest, RefusedCloseChangesNothingUntilACloseMayGoOn) {
+    ProbeForm form;
+    form.refusedCloses = 1;
+    ui::Timer closer(30, true, [&form] { form.close(); });
+    EXPECT_EQ(form.showModal(), ui::mrCancel);
+    std::vector<std::string> closing;
+    for (const std::string& event : form.events)
+        if (event == "query" || event == "close") closing.push_back(event);
+    EXPECT_EQ(closing, (std::vector<std::string>{"query", "query", "close"}));
 }
 
 TEST_F(FormTest, ModalLoopEndsWhenTheApplicationTerminates) {
@@ -264,6 +317,25 @@ TEST_F(FormTest, TimerIntervalSetsThePace) {
     EXPECT_GE(slow, 1);
     EXPECT_LE(slow, 3);
     EXPECT_GT(fast, slow);
+}
+
+LRESULT CALLBACK refuseEveryWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == WM_NCCREATE ? FALSE : DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(FormTest, TimerWhoseWindowIsRefusedThrows) {
+    // The timers' window class, replaced by one whose windows are never made.
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    const char timerClass[] = "PyrolumeTimer";
+    UnregisterClassA(timerClass, instance);
+    WNDCLASSEXA refusing = {};
+    refusing.cbSize = sizeof refusing;
+    refusing.lpfnWndProc = refuseEveryWindow;
+    refusing.hInstance = instance;
+    refusing.lpszClassName = timerClass;
+    ASSERT_NE(RegisterClassExA(&refusing), 0);
+    EXPECT_THROW(ui::Timer(10, true, [] {}), std::runtime_error);
+    UnregisterClassA(timerClass, instance);
 }
 
 BOOL CALLBACK collectStaticText(HWND child, LPARAM text) {

@@ -14,7 +14,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
-#include "widgets/RuksliderWindow.h"
+#include "ui/RuksliderWindow.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void logLine(const char* format, ...)
 
 class ProbeForm : public ui::Form {
 public:
-    std::unique_ptr<RuksliderWindow> slider;
+    std::unique_ptr<ui::RuksliderWindow> slider;
 
     ProbeForm()
     {
@@ -44,7 +44,7 @@ public:
 
     void FormCreate() override
     {
-        slider = std::make_unique<RuksliderWindow>(handle(), 20, 20, 256, 20);
+        slider = std::make_unique<ui::RuksliderWindow>(handle(), 20, 20, 256, 20);
         rukSlider& s = slider->slider();
         s.SetminValue(100);
         s.SetmaxValue(356);

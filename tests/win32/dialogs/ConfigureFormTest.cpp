@@ -81,7 +81,7 @@ TEST_F(ConfigureFormTest, StoredIndicesThatNameNoEntrySelectNothing) {
 
 struct SliderCase {
     const char* name;
-    std::function<RuksliderWindow&(TConfigureForm&)> slider;
+    std::function<ui::RuksliderWindow&(TConfigureForm&)> slider;
     int32_t pos, width;
     std::function<void(const Pyrolux&)> expectStored;
 };
@@ -107,7 +107,7 @@ TEST_P(SliderDragTest, StoresItsValuesStartsABurstAndLeavesListAndRandomPresets)
     EXPECT_EQ(engine().randomPreset, 0);
 }
 
-#define FIELD(f) [](TConfigureForm& d) -> RuksliderWindow& { return *d.f; }
+#define FIELD(f) [](TConfigureForm& d) -> ui::RuksliderWindow& { return *d.f; }
 
 INSTANTIATE_TEST_SUITE_P(
     NineSliders, SliderDragTest,

@@ -8,7 +8,7 @@
 #include <vector>
 #include "tests/win32/WindowTestSupport.h"
 #include "ui/Form.h"
-#include "widgets/RuksliderWindow.h"
+#include "ui/RuksliderWindow.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
     static void SetUpTestSuite() { host = std::make_unique<ParentForm>(); }
     static void TearDownTestSuite() { host.reset(); }
 
-    RuksliderWindow control{host->handle(), sliderLeft, sliderTop, sliderWidth, sliderHeight};
+    ui::RuksliderWindow control{host->handle(), sliderLeft, sliderTop, sliderWidth, sliderHeight};
     rukSlider& slider = control.slider();
     int changes = 0;
 
@@ -180,7 +180,7 @@ TEST_F(SliderWindowTest, PointerShapeMessageIsAnsweredWithoutChangingTheSlidersC
 TEST_F(SliderWindowTest, WindowDestroyedWithItsParentLeavesASliderThatDrawsNowhere) {
     HWND panel = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60,
                                  host->handle(), nullptr, nullptr, nullptr);
-    RuksliderWindow orphan(panel, 10, 10, sliderWidth, sliderHeight);
+    ui::RuksliderWindow orphan(panel, 10, 10, sliderWidth, sliderHeight);
     orphan.slider().SetintWidth(0);
     DestroyWindow(panel);
     EXPECT_EQ(orphan.handle(), nullptr);

@@ -1,10 +1,10 @@
-#include "widgets/RuksliderWindow.h"
+#include "RuksliderWindow.h"
 
 #include <windowsx.h>
 #include <stdexcept>
-#include "ui/Application.h"
-#include "ui/PictureOutput.h"
-#include "ui/WindowClass.h"
+#include "PictureOutput.h"
+
+namespace ui {
 
 namespace {
 
@@ -33,42 +33,16 @@ RuksliderWindow::RuksliderWindow(HWND parent, int left, int top, int width, int 
     slider_.showCursor = [](rukSlider::Cursor shape) { SetCursor(systemCursor(shape)); };
     // No class pointer: the slider sets its pointer itself. A new size redraws
     // everything: the pictures are rebuilt and the thumb goes back to its default width.
-    ui::registerWindowClass(sliderClassName, &RuksliderWindow::windowProcedure, nullptr,
-                            CS_HREDRAW | CS_VREDRAW);
-    CreateWindowExA(0, sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, left, top,
-                    width, height, parent, nullptr, GetModuleHandleA(nullptr), this);
-    if (!window_)
+    registerClass(sliderClassName, nullptr, CS_HREDRAW | CS_VREDRAW);
+    if (!createWindow(sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, left, top,
+                      width, height, parent))
         throw std::runtime_error("Error creating window.");
 }
 
 RuksliderWindow::~RuksliderWindow()
 {
-    if (window_)
-        DestroyWindow(window_);
-}
-
-LRESULT CALLBACK RuksliderWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                                  LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        // Bind before the creation messages that follow, WM_SIZE among them.
-        auto* owner = static_cast<RuksliderWindow*>(
-            reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
-        owner->window_ = window;
-    }
-    auto* owner = reinterpret_cast<RuksliderWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!owner)
-        return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        // Destroyed by us or with the parent: from now on the slider draws nowhere.
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        owner->window_ = nullptr;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    LRESULT result = 0;
-    ui::application.guarded([&] { result = owner->handleMessage(message, wParam, lParam); });
-    return result;
+    // The slider's handlers are gone with this object: route nothing more to them.
+    destroyWindow();
 }
 
 LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -79,9 +53,9 @@ LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
-        BeginPaint(window_, &paint);
+        BeginPaint(handle(), &paint);
         slider_.Paint();
-        EndPaint(window_, &paint);
+        EndPaint(handle(), &paint);
         return 0;
     }
     case WM_SETCURSOR:
@@ -109,13 +83,13 @@ LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         buttonUp(rukSlider::mbMiddle, wParam, lParam);
         return 0;
     default:
-        return DefWindowProcA(window_, message, wParam, lParam);
+        return defaultMessage(message, wParam, lParam);
     }
 }
 
 void RuksliderWindow::buttonDown(rukSlider::MouseButton button, LPARAM lParam)
 {
-    SetCapture(window_);
+    SetCapture(handle());
     slider_.MouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
@@ -123,12 +97,14 @@ void RuksliderWindow::buttonUp(rukSlider::MouseButton button, WPARAM wParam, LPA
 {
     slider_.MouseUp(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     // wParam holds the buttons still down after this release.
-    if (!(wParam & anyButton) && GetCapture() == window_)
+    if (!(wParam & anyButton) && GetCapture() == handle())
         ReleaseCapture();
 }
 
 void RuksliderWindow::present(const PixelImage& frame)
 {
-    ui::showPicture(window_, frame.pixels.data(), frame.width, frame.height,
-                    ui::PictureDestination::at(0, 0));
+    showPicture(handle(), frame.pixels.data(), frame.width, frame.height,
+                PictureDestination::at(0, 0));
 }
+
+}  // namespace ui

@@ -18,31 +18,29 @@
 //   draws nowhere.
 #pragma once
 #include <windows.h>
+#include "Window.h"
 #include "widgets/Rukslider.h"
 
-class RuksliderWindow {
+namespace ui {
+
+class RuksliderWindow : public Window {
 public:
     // Makes the visible child window at left, top (in the parent's client area) with the
     // given outer size, which is also its client size. Throws std::runtime_error when the
     // system refuses the window.
     RuksliderWindow(HWND parent, int left, int top, int width, int height);
-    ~RuksliderWindow();
-    RuksliderWindow(const RuksliderWindow&) = delete;
-    RuksliderWindow& operator=(const RuksliderWindow&) = delete;
+    ~RuksliderWindow() override;
 
     rukSlider& slider() { return slider_; }
     const rukSlider& slider() const { return slider_; }
-    // nullptr once the window has been destroyed.
-    HWND handle() const { return window_; }
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void buttonDown(rukSlider::MouseButton button, LPARAM lParam);
     void buttonUp(rukSlider::MouseButton button, WPARAM wParam, LPARAM lParam);
     void present(const PixelImage& frame);
 
     rukSlider slider_;
-    HWND window_ = nullptr;
 };
+
+}  // namespace ui
