@@ -52,6 +52,11 @@ Form* Form::fromHandle(HWND window) {
     char name[sizeof formClassName + 1];
     if (!window || !GetClassNameA(window, name, sizeof name) || std::strcmp(name, formClassName) != 0)
         return nullptr;
+    // A form of another Pyrolume process, such as a host of our preview, holds a pointer
+    // that means nothing here.
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId()) return nullptr;
     return static_cast<Form*>(boundTo(window));
 }
 
