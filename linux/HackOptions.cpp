@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "cmdline/OptionTable.h"
+
 namespace {
 
 // The saver's picture sizes are those of modeIndex 0 to 5.
@@ -48,17 +50,9 @@ bool readPictureSize(const std::string& text, HackOptions& options, std::string&
     return false;
 }
 
-using Apply = bool (*)(HackOptions& options, const std::string& value, std::string& error);
+using HackRow = OptionRow<HackOptions>;
 
-// One row per option; valueName is null for a flag.
-struct OptionRow {
-    const char* name;
-    const char* valueName;
-    const char* help;
-    Apply apply;
-};
-
-const OptionRow optionRows[] = {
+const HackRow optionRows[] = {
     {"root", nullptr, "draw on the screen saver's window, or else the root window",
      [](HackOptions& o, const std::string&, std::string&) {
          o.mode = HackOptions::Mode::root;
@@ -157,91 +151,32 @@ const OptionRow optionRows[] = {
          o.stepLimit = static_cast<int64_t>(steps);
          return true;
      }},
+    // Options that every XScreenSaver module takes and that mean nothing for these bursts,
+    // which always draw in colour with the window's own visual: taken, and ignored.
+    {"install", nullptr, nullptr, nullptr},
+    {"noinstall", nullptr, nullptr, nullptr},
+    {"visual", "V", nullptr, nullptr},
+    {"mono", nullptr, nullptr, nullptr},
+    {"pair", nullptr, nullptr, nullptr},
 };
-
-// Options that every XScreenSaver module takes and that mean nothing for these bursts,
-// which always draw in colour with the window's own visual: taken, and ignored.
-struct IgnoredOption {
-    const char* name;
-    const char* valueName;
-};
-
-const IgnoredOption ignoredOptions[] = {
-    {"install", nullptr}, {"noinstall", nullptr}, {"visual", "V"},
-    {"mono", nullptr},    {"pair", nullptr},
-};
-
-const OptionRow* findOption(const std::string& name) {
-    for (const OptionRow& row : optionRows) {
-        if (name == row.name)
-            return &row;
-    }
-    return nullptr;
-}
-
-const IgnoredOption* findIgnoredOption(const std::string& name) {
-    for (const IgnoredOption& option : ignoredOptions) {
-        if (name == option.name)
-            return &option;
-    }
-    return nullptr;
-}
-
-// "--name" and "-name" are the same option; the name without its dashes, or empty for
-// anything that isn't an option.
-std::string optionName(const std::string& argument) {
-    if (argument.size() > 2 && argument.compare(0, 2, "--") == 0)
-        return argument.substr(2);
-    if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-')
-        return argument.substr(1);
-    return "";
-}
-
-std::string withValue(const char* name, const char* valueName) {
-    return std::string("--") + name + (valueName ? std::string(" ") + valueName : "");
-}
 
 }  // namespace
 
 HackParse parseHackOptions(int argc, const char* const* argv, HackOptions& options, std::string& error) {
-    for (int k = 1; k < argc; ++k) {
-        const std::string argument = argv[k];
-        const std::string name = optionName(argument);
-        if (name == "help" || name == "h")
-            return HackParse::help;
-        const OptionRow* row = findOption(name);
-        const IgnoredOption* ignored = row ? nullptr : findIgnoredOption(name);
-        if (row == nullptr && ignored == nullptr) {
-            error = argument.compare(0, 1, "-") == 0 ? "unknown option '" + argument + "'"
-                                                     : "unexpected argument '" + argument + "'";
-            return HackParse::badArguments;
-        }
-        const char* valueName = row ? row->valueName : ignored->valueName;
-        std::string value;
-        if (valueName != nullptr) {
-            if (k + 1 >= argc) {
-                error = argument + " needs a value (" + valueName + ")";
-                return HackParse::badArguments;
-            }
-            value = argv[++k];
-        }
-        if (row != nullptr && !row->apply(options, value, error)) {
-            error = argument + " " + error;
-            return HackParse::badArguments;
-        }
-    }
-    return HackParse::run;
+    return parseOptions(optionRows, OptionDashes::oneOrTwo, argc, argv, options, error);
 }
 
 std::string hackUsage() {
     std::string usage = "usage: pyrolume [options], each with one dash or two\n";
-    for (const OptionRow& row : optionRows) {
-        std::string left = "  " + withValue(row.name, row.valueName);
+    std::string ignored;
+    for (const HackRow& row : optionRows) {
+        if (row.apply == nullptr) {
+            ignored += (ignored.empty() ? "" : ", ") + spelledOption(row);
+            continue;
+        }
+        std::string left = "  " + spelledOption(row);
         left.resize(std::max<size_t>(left.size() + 1, 20), ' ');
         usage += left + (row.help ? row.help : "the picture size: " + sizeList()) + "\n";
     }
-    std::string common;
-    for (const IgnoredOption& option : ignoredOptions)
-        common += (common.empty() ? "" : ", ") + withValue(option.name, option.valueName);
-    return usage + "  " + common + ":\n                    taken as every XScreenSaver module takes them, and ignored\n";
+    return usage + "  " + ignored + ":\n                    taken as every XScreenSaver module takes them, and ignored\n";
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cmdline/OptionTable.h"
 #include "settings/SaverSettings.h"
 
 struct HackOptions {
@@ -29,7 +30,7 @@ struct HackOptions {
     std::optional<int64_t> stepLimit;            // -steps: stop stepping after this many, keep showing
 };
 
-enum class HackParse { run, help, badArguments };
+using HackParse = OptionParse;
 
 // Reads argv[1..argc-1]. When a choice is given twice, the last one counts (the modes
 // included, so a mode appended to a command line replaces the one in it). -install,

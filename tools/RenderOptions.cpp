@@ -1,7 +1,9 @@
 #include "tools/RenderOptions.h"
 
 #include <cstdlib>
+#include <cstring>
 
+#include "cmdline/OptionTable.h"
 #include "render/PresetParams.h"
 
 namespace {
@@ -29,12 +31,12 @@ bool readSize(const std::string& text, RenderOptions& options, std::string& erro
     if (cross == std::string::npos ||
         !readNumber(text.substr(0, cross), 0, 1LL << 32, width) ||
         !readNumber(text.substr(cross + 1), 0, 1LL << 32, height)) {
-        error = "--size wants WIDTHxHEIGHT, such as 640x480, not '" + text + "'";
+        error = "wants WIDTHxHEIGHT, such as 640x480, not '" + text + "'";
         return false;
     }
     if (width < minPictureSide || height < minPictureSide || width > maxPictureSide ||
         height > maxPictureSide) {
-        error = "--size " + text + " is outside 6x6 .. 4096x4096";
+        error = text + " is outside 6x6 .. 4096x4096";
         return false;
     }
     options.width = static_cast<int>(width);
@@ -43,11 +45,23 @@ bool readSize(const std::string& text, RenderOptions& options, std::string& erro
     return true;
 }
 
+// The preset choices exclude each other; the usage line shows them as alternatives.
+const char* const presetChoices[] = {"preset", "builtin", "random"};
+
+bool isPresetChoice(const char* name)
+{
+    for (const char* choice : presetChoices) {
+        if (std::strcmp(name, choice) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool choosePreset(RenderOptions& options, bool& presetChosen, RenderOptions::PresetChoice choice,
                   std::string& error)
 {
     if (presetChosen) {
-        error = "give only one of --preset, --builtin and --random";
+        error = "is a second preset choice: give only one of --preset, --builtin and --random";
         return false;
     }
     presetChosen = true;
@@ -61,63 +75,56 @@ struct ParseState {
     bool presetChosen = false;
 };
 
-// One row per option. valueName is null for a flag; an option that is an alternative
-// to the one before it shares its bracket in the usage line.
-struct OptionRow {
-    const char* name;
-    const char* valueName;
-    bool alternativeToPrevious;
-    bool (*apply)(ParseState& state, const std::string& value, std::string& error);
-};
+using RenderRow = OptionRow<ParseState>;
 
-const OptionRow optionRows[] = {
-    {"--preset", "TEXT", false,
+const RenderRow optionRows[] = {
+    {"preset", "TEXT", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          s.options.presetText = value;
          return choosePreset(s.options, s.presetChosen, RenderOptions::PresetChoice::text, error);
      }},
-    {"--builtin", "K", true,
+    {"builtin", "K", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          long long slot = 0;
          if (!readNumber(value, 0, builtinPresetCount - 1, slot)) {
-             error = "--builtin wants a slot 0 .. 18, not '" + value + "'";
+             error = "wants a slot 0 .. 18, not '" + value + "'";
              return false;
          }
          s.options.builtinSlot = static_cast<int>(slot);
          return choosePreset(s.options, s.presetChosen, RenderOptions::PresetChoice::builtin,
                              error);
      }},
-    {"--random", nullptr, true,
+    {"random", nullptr, nullptr,
      [](ParseState& s, const std::string&, std::string& error) {
          return choosePreset(s.options, s.presetChosen, RenderOptions::PresetChoice::random,
                              error);
      }},
-    {"--size", "WxH", false,
+    {"size", "WxH", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          return readSize(value, s.options, error);
      }},
-    {"--seed", "S", false,
+    {"seed", "S", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          long long seed = 0;
          if (!readNumber(value, 0, 0xFFFFFFFFLL, seed)) {
-             error = "--seed wants a whole number 0 .. 4294967295, not '" + value + "'";
+             error = "wants a whole number 0 .. 4294967295, not '" + value + "'";
              return false;
          }
          s.options.seedGiven = true;
          s.options.seed = static_cast<uint32_t>(seed);
          return true;
      }},
-    {"--steps", "N", false,
+    {"steps", "N", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          long long steps = 0;
          if (!readNumber(value, 0, 0x7FFFFFFFLL, steps)) {
-             error = "--steps wants a whole number 0 .. 2147483647, not '" + value + "'";
+             error = "wants a whole number 0 .. 2147483647, not '" + value + "'";
              return false;
          }
          s.options.steps = static_cast<int>(steps);
          return true;
      }},
-    {"--path", "portable|mmx|best", false,
+    {"path", "portable|mmx|best", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          if (value == "portable")
              s.options.path = RenderOptions::FilterPath::portable;
@@ -126,51 +133,42 @@ const OptionRow optionRows[] = {
          else if (value == "best")
              s.options.path = RenderOptions::FilterPath::best;
          else {
-             error = "--path wants portable, mmx or best, not '" + value + "'";
+             error = "wants portable, mmx or best, not '" + value + "'";
              return false;
          }
          return true;
      }},
-    {"--interlaced", nullptr, false,
+    {"interlaced", nullptr, nullptr,
      [](ParseState& s, const std::string&, std::string&) {
          s.options.interlaced = true;
          return true;
      }},
-    {"--no-display", nullptr, false,
+    {"no-display", nullptr, nullptr,
      [](ParseState& s, const std::string&, std::string&) {
          s.options.noDisplay = true;
          return true;
      }},
-    {"--settings", "FILE", false,
+    {"settings", "FILE", nullptr,
      [](ParseState& s, const std::string& value, std::string&) {
          s.options.settingsFile = value;
          return true;
      }},
-    {"--png", "FILE", false,
+    {"png", "FILE", nullptr,
      [](ParseState& s, const std::string& value, std::string&) {
          s.options.pngFile = value;
          return true;
      }},
-    {"--dump-work", "FILE", false,
+    {"dump-work", "FILE", nullptr,
      [](ParseState& s, const std::string& value, std::string&) {
          s.options.workDumpFile = value;
          return true;
      }},
-    {"--dump-display", "FILE", false,
+    {"dump-display", "FILE", nullptr,
      [](ParseState& s, const std::string& value, std::string&) {
          s.options.displayDumpFile = value;
          return true;
      }},
 };
-
-const OptionRow* findOption(const std::string& name)
-{
-    for (const OptionRow& row : optionRows) {
-        if (name == row.name)
-            return &row;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -178,27 +176,10 @@ ParseOutcome parseRenderOptions(int argc, const char* const* argv, RenderOptions
                                 std::string& error)
 {
     ParseState state{options};
-    for (int k = 1; k < argc; ++k) {
-        const std::string argument = argv[k];
-        if (argument == "--help" || argument == "-h")
-            return ParseOutcome::help;
-        const OptionRow* row = findOption(argument);
-        if (!row) {
-            error = argument.compare(0, 1, "-") == 0 ? "unknown option '" + argument + "'"
-                                                     : "unexpected argument '" + argument + "'";
-            return ParseOutcome::badArguments;
-        }
-        std::string value;
-        if (row->valueName) {
-            if (k + 1 >= argc) {
-                error = argument + " needs a value (" + row->valueName + ")";
-                return ParseOutcome::badArguments;
-            }
-            value = argv[++k];
-        }
-        if (!row->apply(state, value, error))
-            return ParseOutcome::badArguments;
-    }
+    const OptionParse outcome =
+        parseOptions(optionRows, OptionDashes::two, argc, argv, state, error);
+    if (outcome != OptionParse::run)
+        return outcome;
     if (options.noDisplay && !options.displayDumpFile.empty()) {
         error = "--dump-display needs the display picture, which --no-display leaves out";
         return ParseOutcome::badArguments;
@@ -209,21 +190,16 @@ ParseOutcome parseRenderOptions(int argc, const char* const* argv, RenderOptions
 std::string renderUsage()
 {
     std::string usage = "usage: pyrolume-render";
-    bool bracketOpen = false;
-    for (const OptionRow& row : optionRows) {
-        if (row.alternativeToPrevious) {
+    const RenderRow* previous = nullptr;
+    for (const RenderRow& row : optionRows) {
+        if (previous == nullptr)
+            usage += " [";
+        else if (isPresetChoice(previous->name) && isPresetChoice(row.name))
             usage += " | ";
-        } else {
-            usage += bracketOpen ? "] [" : " [";
-            bracketOpen = true;
-        }
-        usage += row.name;
-        if (row.valueName) {
-            usage += ' ';
-            usage += row.valueName;
-        }
+        else
+            usage += "] [";
+        usage += spelledOption(row);
+        previous = &row;
     }
-    if (bracketOpen)
-        usage += ']';
-    return usage;
+    return usage + "]";
 }

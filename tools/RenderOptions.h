@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cmdline/OptionTable.h"
+
 struct RenderOptions {
     enum class PresetChoice { builtin, text, random };
     // best: as the saver runs, the processor's own family on the fastest path it offers;
@@ -28,7 +30,7 @@ struct RenderOptions {
     std::string displayDumpFile;
 };
 
-enum class ParseOutcome { run, help, badArguments };
+using ParseOutcome = OptionParse;
 
 // Reads argv[1..argc-1] into options. On badArguments, error says in one line what is
 // wrong (without the program's name).

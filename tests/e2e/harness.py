@@ -277,6 +277,37 @@ CONFIGURE = "Configure"
 NAMING = "Don't forget to name your creation!"
 CONFIGURE_CLIENT = (647, 398)
 NAMING_CLIENT = (377, 221)
+# The configuration dialog's preview, in its client area: left, top, width, height.
+PREVIEW = (15, 77, 300, 300)
+# The naming dialog's name field as focus_in names it.
+NAMING_NAME_FIELD = ("Edit", 176, 48)
+
+
+def dialog_preview(shot, client):
+    """The rows of the configuration dialog's preview in a screenshot, the dialog's
+    client area at client on the screen."""
+    left, top = client[0] + PREVIEW[0], client[1] + PREVIEW[1]
+    return [shot[2][((top + row) * shot[0] + left) * 3:((top + row) * shot[0] + left + PREVIEW[2]) * 3]
+            for row in range(PREVIEW[3])]
+
+
+def wait_for_preview_step(client, timeout=10):
+    """Waits until the dialog's preview shows another picture than now: the dialog's
+    timer has ticked since, and so has handled all input sent before now and painted
+    every control that waited for it (a tick comes only when neither waits)."""
+    now = dialog_preview(screenshot(), client)
+    return wait_for(lambda: dialog_preview(screenshot(), client) != now, timeout)
+
+
+def wait_for_running_dialog(window, timeout=30):
+    """Waits until the configuration dialog in this X window has loaded its settings and
+    presets and painted itself: its preview shows bursts, and moves on. Gives its client
+    origin on the screen, or None."""
+    client = client_origin(window, *CONFIGURE_CLIENT)
+
+    def bursts():
+        return any(row.strip(b"\0") for row in dialog_preview(screenshot(), client))
+    return client if wait_for(bursts, timeout) and wait_for_preview_step(client) else None
 
 
 class DialogTestCase(WineTestCase):
@@ -286,15 +317,20 @@ class DialogTestCase(WineTestCase):
         proc = self.scr("/c")
         window = find_window(CONFIGURE, 30)
         self.assertIsNotNone(window, "the dialog didn't show")
-        self.client = client_origin(window, *CONFIGURE_CLIENT)
-        time.sleep(1.5)
+        self.client = wait_for_running_dialog(window)
+        self.assertIsNotNone(self.client, "the dialog's preview shows no running bursts")
         return proc
 
+    def wait_for_preview_step(self):
+        return wait_for_preview_step(self.client)
+
     def open_naming_dialog(self):
-        """Waits for the naming dialog; returns its client origin on the screen."""
+        """Waits for the naming dialog to show with its name field focused, ready for
+        keys; returns its client origin on the screen."""
         window = find_window(NAMING, 20)
         self.assertIsNotNone(window, "the naming dialog didn't show")
-        time.sleep(1)
+        self.assertTrue(wait_for(lambda: focus_in(NAMING) == NAMING_NAME_FIELD, 15),
+                        "the naming dialog's name field never got the focus")
         return client_origin(window, *NAMING_CLIENT)
 
     def at(self, point, origin=None):

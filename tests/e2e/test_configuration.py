@@ -2,7 +2,6 @@
 the real pointer, the settings file it leaves when closed and what the saver makes of
 it, and a preset saved through the naming dialog."""
 import os
-import time
 import unittest
 
 from harness import (NAMING, SCREEN_H, SCREEN_W, SHOTS, DialogTestCase,
@@ -31,6 +30,13 @@ QUICK = "172.74.82.79.56.64.0.5.1.28.4.108.3.180.180."
 QUICK_NAMES = ["P%02d" % i for i in range(12)]
 
 
+def spread_bursts(shot, picture_width):
+    """The box of what the saver shows once its bursts have spread over a quarter of the
+    picture's width, or None."""
+    box = bounding_box_of_non_black(shot)
+    return box if box and box[2] - box[0] >= picture_width // 4 else None
+
+
 def differing_columns(strip, other):
     """The columns, counted in pixels, in which two equally sized strips differ."""
     return {i // 3 for a, b in zip(strip, other) for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]}
@@ -49,13 +55,11 @@ class ConfigurationDialog(DialogTestCase):
     def drag_shade_slider(self):
         x, y = self.at((SHADE_SLIDER[0] + SHADE_THUMB_MIDDLE, SHADE_SLIDER[1] + 12))
         xdotool("mousemove", x, y)
-        time.sleep(0.3)
         xdotool("mousedown", 1)
         for step in range(1, 8):
             xdotool("mousemove", x + SHADE_DRAG * step // 7, y)
-            time.sleep(0.05)
         xdotool("mouseup", 1)
-        time.sleep(0.5)
+        self.assertTrue(self.wait_for_preview_step(), "the preview stopped")
 
     def highlighted_band(self):
         """(top, bottom) of the first band of screen rows, below the closed list, in which
@@ -118,10 +122,9 @@ class ConfigurationDialog(DialogTestCase):
         self.assertEqual(self.settings_file(), data)
 
         saver = self.scr("/s")
-        time.sleep(3)
-        box = bounding_box_of_non_black(screenshot())
+        box = wait_for(lambda: spread_bursts(screenshot(), 640), 30)
         self.assertIsNone(saver.poll())
-        self.assertIsNotNone(box, "the saver shows nothing")
+        self.assertIsNotNone(box, "the saver shows no bursts that spread")
         left, top = (SCREEN_W - 640) // 2, (SCREEN_H - 480) // 2
         self.assertGreaterEqual(box[0], left)
         self.assertGreaterEqual(box[1], top)
@@ -134,7 +137,6 @@ class ConfigurationDialog(DialogTestCase):
         self.write_presets(QUICK_NAMES, QUICK)
         proc = self.open_dialog()
         xdotool("mousemove", *self.at((PRESET_LIST[0] + 60, PRESET_LIST[1] + 12)))
-        time.sleep(0.3)
         xdotool("click", 1)
         # Hovered, the first entry shows the row height; then the pointer rests on the
         # sixth while random picks run, about one a tick.
@@ -147,13 +149,14 @@ class ConfigurationDialog(DialogTestCase):
         pointer_y = band[0] + target * row_height + row_height // 2
         xdotool("mousemove", x, pointer_y)
         self.assertTrue(wait_for(lambda: self.band_under(pointer_y), 5))
+        # Random picks come about once a tick, and each step of the preview is a tick.
         for _ in range(5):
-            time.sleep(0.2)
+            self.assertTrue(self.wait_for_preview_step(), "the preview stopped")
             self.assertTrue(self.band_under(pointer_y), "the highlight left the pointer")
         if SHOTS:
             save_screenshot(os.path.join(SHOTS, "open-list.png"))
         xdotool("click", 1)
-        time.sleep(0.5)
+        self.assertTrue(wait_for(lambda: self.highlighted_band() is None, 5), "the list stayed open")
         self.close_dialog(proc)
         fields, _, slots = read_settings(self.settings_file())
         # Chosen by the click: random picks off, the entry under the pointer selected.
@@ -162,17 +165,15 @@ class ConfigurationDialog(DialogTestCase):
     def test_saving_a_preset_through_the_naming_dialog(self):
         proc = self.open_dialog()
         xdotool("mousemove", *self.at(SAVE_BUTTON))
-        time.sleep(0.3)
         xdotool("click", 1)
         origin = self.open_naming_dialog()
         if SHOTS:
             save_screenshot(os.path.join(SHOTS, "naming.png"))
         # The name field has the focus with its text selected: typing replaces it.
         xdotool("mousemove", *self.at((250, 60), origin))
+        # The keys and the click reach the dialog in the order they are sent.
         xdotool("type", "--delay", "50", "Aurora")
-        time.sleep(0.3)
         xdotool("mousemove", *self.at(NAMING_SAVE_BUTTON, origin))
-        time.sleep(0.3)
         xdotool("click", 1)
         saved = os.path.join(self.install_dir, "Aurora.pyl")
         # Wine takes a while to hide a window when no window manager answers it.

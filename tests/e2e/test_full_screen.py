@@ -1,14 +1,21 @@
 """The full-screen saver as a user meets it: the picture, and the input that ends it."""
-import time
 import unittest
 
 from harness import (SCREEN_H, SCREEN_W, WineTestCase, bounding_box_of_non_black,
-                     screenshot, xdotool)
+                     find_window, screenshot, wait_for, window_geometry, xdotool)
 
 # Still, bright particles on rings of every radius up to beyond the corners, all out of
 # the core at once and never fading: the picture fills right up to its edges.
 FILL = "200.50.200.50.200.50.0.700.0.0.100000.100000.0.180.180."
 SIZES = {0: (320, 240), 2: (512, 384), 4: (800, 600)}
+SAVER = "PYl"
+
+
+def wait_for_next_picture(timeout=10):
+    """Waits until the screen shows another picture than now: the saver has painted
+    since, on a tick, and so has handled all input sent before now."""
+    now = screenshot()[2]
+    return wait_for(lambda: screenshot()[2] != now, timeout)
 
 
 class Picture(WineTestCase):
@@ -17,24 +24,26 @@ class Picture(WineTestCase):
             with self.subTest(mode=mode):
                 self.write_settings(mode_index=mode, current=FILL)
                 proc = self.scr("/s")
-                time.sleep(4)
-                shot = screenshot()
+
+                def filled():
+                    box = bounding_box_of_non_black(screenshot())
+                    return box if box and box[2] - box[0] > w * 9 // 10 and box[3] - box[1] > h * 9 // 10 else None
+                # The particles reach the picture's edges.
+                box = wait_for(filled, 30)
                 proc.kill()
                 proc.wait()
+                self.assertIsNotNone(box, "the picture never filled")
                 left, top = (SCREEN_W - w) // 2, (SCREEN_H - h) // 2
-                box = bounding_box_of_non_black(shot)
-                self.assertIsNotNone(box, "the picture is all black")
                 self.assertGreaterEqual(box[0], left)
                 self.assertGreaterEqual(box[1], top)
                 self.assertLess(box[2], left + w)
                 self.assertLess(box[3], top + h)
-                # The particles reach the picture's edges.
-                self.assertGreater(box[2] - box[0], w * 9 // 10)
-                self.assertGreater(box[3] - box[1], h * 9 // 10)
 
     def test_without_settings_file_the_screen_stays_black_and_a_key_ends_it(self):
         proc = self.scr("/s")
-        time.sleep(2)
+        window = find_window(SAVER, 30)
+        self.assertIsNotNone(window, "the saver's window didn't show")
+        self.assertEqual(window_geometry(window), (0, 0, SCREEN_W, SCREEN_H))
         self.assertIsNone(bounding_box_of_non_black(screenshot()))
         xdotool("key", "a")
         self.assertEndsWithin(proc, 10)
@@ -45,10 +54,11 @@ class Input(WineTestCase):
         self.write_settings(mode_index=0)
         xdotool("mousemove", 500, 300)
         proc = self.scr("/s")
-        time.sleep(2)
+        self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 30),
+                        "the saver shows no bursts")
         # The first move is only recorded.
         xdotool("mousemove", 501, 300)
-        time.sleep(0.5)
+        self.assertTrue(wait_for_next_picture(), "the saver stopped painting")
         self.assertIsNone(proc.poll())
         return proc
 
@@ -64,7 +74,7 @@ class Input(WineTestCase):
         proc = self.start_running_saver()
         for x, y in ((504, 296), (497, 304), (503, 302)):
             xdotool("mousemove", x, y)
-            time.sleep(0.3)
+            self.assertTrue(wait_for_next_picture(), "the saver stopped painting")
         self.assertRunsFor(proc, 1)
 
 

@@ -5,13 +5,13 @@ import os
 import re
 import shutil
 import struct
-import time
 import unittest
 
 from harness import (BUILD, INSTALLER, REG_KEY, SCR, TOP, WineTestCase,
                      bounding_box_of_non_black, close_window, delete_registry, find_window,
                      preset_file, preset_slot_text, read_settings, registry_value, run_quiet,
-                     screenshot, start, settings_bytes, wait_for, windows_path)
+                     screenshot, start, settings_bytes, wait_for, wait_for_running_dialog,
+                     windows_path)
 
 ASSETS = os.path.join(TOP, "assets")
 SHIPPED_PRESETS = sorted(n for n in os.listdir(os.path.join(ASSETS, "presets")) if n.endswith(".pyl"))
@@ -180,8 +180,9 @@ class InstalledSaver(InstallerTestCase):
         self.install(self.target)
         proc = start(os.path.join(self.target, "Pyrolume.scr"), "/c")
         self.procs.append(proc)
-        self.assertIsNotNone(find_window("Configure", 30), "the dialog didn't show")
-        time.sleep(1)
+        window = find_window("Configure", 30)
+        self.assertIsNotNone(window, "the dialog didn't show")
+        self.assertIsNotNone(wait_for_running_dialog(window), "the dialog's preview shows no running bursts")
         close_window("Configure")
         self.assertEndsWithin(proc, 20)
         # The library the dialog read from the preset files, as it stores it when closed.

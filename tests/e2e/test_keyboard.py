@@ -2,7 +2,6 @@
 their controls and the marks that show where the focus is, the controls' own keys, Enter,
 Escape and Alt+F4."""
 import os
-import time
 import unittest
 
 from harness import (CONFIGURE, NAMING, SHOTS, DialogTestCase, find_window, focus_in,
@@ -32,13 +31,23 @@ class Keyboard(DialogTestCase):
         self.write_presets(PRESET_NAMES, VAGARY)
 
     def press(self, *keys):
+        """Presses each key in the configuration dialog and waits until the dialog has
+        handled it: its preview has moved on since. (Keys that close a window or open the
+        naming dialog, which holds the preview still, are sent with xdotool alone.)"""
         for key in keys:
             xdotool("key", key)
-            time.sleep(0.25)
+            self.assertTrue(self.wait_for_preview_step(), "the preview stopped after " + key)
 
     def focus_after(self, key, caption=CONFIGURE):
-        self.press(key)
-        return focus_in(caption)
+        """Presses a key that moves the focus and gives the control it moved to, or None
+        when it stays."""
+        before = focus_in(caption)
+        xdotool("key", key)
+
+        def moved():
+            now = focus_in(caption)
+            return now if now != before else None
+        return wait_for(moved, 10)
 
     def area(self, shot, left, top, width, height):
         ox, oy = self.client
@@ -56,7 +65,6 @@ class Keyboard(DialogTestCase):
         # The save button, our own drawing, shows its focus with a dotted frame 4 pixels
         # inside its edge: the row of the frame changes, the middle of the picture doesn't.
         self.assertEqual(self.focus_after("shift+Tab"), TAB_ORDER[-1])
-        time.sleep(0.3)
         focused_save = self.area(screenshot(), *SAVE_BUTTON)
         changed = sum(a != b for a, b in zip(focused_save[4], unfocused_save[4]))
         self.assertGreater(changed, 9, "no focus mark on the save button")
@@ -69,7 +77,6 @@ class Keyboard(DialogTestCase):
         self.press("Down")            # picture size: 640x480 to 800x600
         self.press("Tab", "space")    # "Interlaced" on
         self.press("Tab", "space")    # "Random preset" off
-        time.sleep(0.3)
         if SHOTS:
             save_screenshot(os.path.join(SHOTS, "keyboard-random-focused.png"))
         # Toggled, the box still shows its focus: a dotted frame around its caption.
@@ -77,7 +84,7 @@ class Keyboard(DialogTestCase):
         changed = sum(a != b for row in range(RANDOM_CAPTION[3])
                       for a, b in zip(focused_random[row], unfocused_random[row]))
         self.assertGreater(changed, 20, "no focus mark on the check box")
-        self.press("Escape")
+        xdotool("key", "Escape")
         self.assertEndsWithin(proc, 20)
         fields, _, _ = read_settings(self.settings_file())
         self.assertEqual(fields[:3], (4, 1, 0))
@@ -87,7 +94,7 @@ class Keyboard(DialogTestCase):
         self.press("alt+Down", "Escape")
         self.assertRunsFor(proc, 1.5)
         self.assertIsNotNone(find_window(CONFIGURE, 0))
-        self.press("Escape")
+        xdotool("key", "Escape")
         self.assertEndsWithin(proc, 20)
 
     def test_alt_f4_closes_wherever_the_focus_is(self):
@@ -100,7 +107,7 @@ class Keyboard(DialogTestCase):
                     os.remove(settings)
                 proc = self.open_dialog()
                 self.press(*keys)
-                self.press("alt+F4")
+                xdotool("key", "alt+F4")
                 self.assertEndsWithin(proc, 20)
                 self.assertTrue(os.path.exists(settings), "closed without writing the settings")
 
@@ -108,19 +115,21 @@ class Keyboard(DialogTestCase):
         proc = self.open_dialog()
         self.press(*["Tab"] * 5)
         self.assertEqual(focus_in(CONFIGURE), TAB_ORDER[-1])
-        self.press("space")
+        xdotool("key", "space")
         self.open_naming_dialog()
         self.assertEqual(focus_in(NAMING), NAMING_TAB_ORDER[0])
         forward = [self.focus_after("Tab", NAMING) for _ in NAMING_TAB_ORDER]
         self.assertEqual(forward, NAMING_TAB_ORDER[1:] + NAMING_TAB_ORDER[:1])
         if SHOTS:
-            self.press(*["Tab"] * 3)
+            for _ in range(3):
+                self.focus_after("Tab", NAMING)
             save_screenshot(os.path.join(SHOTS, "keyboard-naming-save-focused.png"))
-            self.press("shift+Tab", "shift+Tab", "shift+Tab")
+            for _ in range(3):
+                self.focus_after("shift+Tab", NAMING)
 
         # Typed into the name field, Enter saves.
         xdotool("type", "--delay", "50", "Keyed")
-        self.press("Return")
+        xdotool("key", "Return")
         saved = os.path.join(self.install_dir, "Keyed.pyl")
         self.assertTrue(wait_for(lambda: os.path.exists(saved), 15), "Enter saved nothing")
         self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15))
@@ -130,14 +139,16 @@ class Keyboard(DialogTestCase):
         # Enter on its focused cancel button, save nothing.
         for keys in (["Escape"], ["Tab"] * 4 + ["Return"]):
             with self.subTest(keys=keys):
-                self.press("Return")
+                xdotool("key", "Return")
                 self.open_naming_dialog()
-                self.press(*keys)
+                for key in keys[:-1]:
+                    self.focus_after(key, NAMING)
+                xdotool("key", keys[-1])
                 self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15))
                 self.assertEqual(sorted(os.listdir(self.install_dir)),
                                  sorted([n + ".pyl" for n in PRESET_NAMES] + ["Keyed.pyl"]))
         self.assertRunsFor(proc, 0.5)
-        self.press("Escape")
+        xdotool("key", "Escape")
         self.assertEndsWithin(proc, 20)
         fields, _, _ = read_settings(self.settings_file())
         self.assertEqual(fields[3:], (3, 4))  # the saved preset, selected

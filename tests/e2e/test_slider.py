@@ -3,7 +3,6 @@ step once with that step's values, the pointer shows the zone under it, a drag t
 the control goes on until the button is released, and the screen shows the picture."""
 import os
 import tempfile
-import time
 import unittest
 
 from harness import HELPERS, pixel, screenshot, start, stop, wait_for, windows_path, xdotool
@@ -42,15 +41,20 @@ class SliderUnderThePointer(unittest.TestCase):
         return [(int(p), int(w)) for p, w in self.entries("changed")]
 
     def move(self, x, y=ROW):
-        """Moves the pointer to client pixel x, y of the slider."""
-        xdotool("mousemove", self.left + x, self.top + y)
+        """Moves the pointer to client pixel x, y of the slider and waits until the probe
+        has handled the move. The probe notes the pointer's place from a timer, and a
+        timer's message comes only when no input waits: once the new place is noted, every
+        report the move brings is in the log."""
+        noted = len(self.entries("cursor"))
+        place = [str(self.left + x), str(self.top + y)]
+        xdotool("mousemove", *place)
+        self.assertTrue(wait_for(lambda: [e for e in self.entries("cursor")[noted:] if e[1:] == place], 5),
+                        "the probe never saw the pointer at %s" % place)
 
     def step(self, x, y=ROW):
         """Moves during a drag; returns the reports that the move brought."""
         before = len(self.changes())
         self.move(x, y)
-        wait_for(lambda: len(self.changes()) > before, 5)
-        time.sleep(0.1)  # room for a second report, which must not come
         return self.changes()[before:]
 
     def shape_at(self, x, y=ROW):
@@ -74,7 +78,6 @@ class SliderUnderThePointer(unittest.TestCase):
         """Presses at press_x, moves through steps of (x, y) and releases at the last one;
         returns the reports of each step."""
         self.move(press_x)
-        time.sleep(0.1)
         xdotool("mousedown", button)
         reports = [self.step(x, y) for x, y in steps]
         xdotool("mouseup", button)
@@ -84,7 +87,6 @@ class SliderUnderThePointer(unittest.TestCase):
         before = len(self.changes())
         for x in xs:
             self.move(x)
-            time.sleep(0.2)
         self.assertEqual(len(self.changes()), before)
 
     def test_body_drag_with_any_button_moves_the_thumb_and_reports_each_step_once(self):
@@ -120,7 +122,6 @@ class SliderUnderThePointer(unittest.TestCase):
     def test_drag_that_leaves_the_control_tracks_until_the_release(self):
         press = THUMB + 20
         self.move(press)
-        time.sleep(0.1)
         xdotool("mousedown", 1)
         # Beyond the right end, still beyond it, back while above the control, then left
         # of the probe's window: the thumb stops at both ends, never at the wrong one.
@@ -130,21 +131,22 @@ class SliderUnderThePointer(unittest.TestCase):
         self.assertEqual(self.step(-100, -50), [(101, WIDTH)])
         self.assertEqual(self.shape_seen_at(-100, -50), "hand")
         xdotool("mouseup", 1)
-        time.sleep(0.2)
+        # The moves after the release come after it in the probe's input.
         self.assertNoChangeFromMoves(20, 60, 150)
 
     def test_screen_shows_the_track_and_the_thumb_and_follows_a_drag(self):
-        time.sleep(0.5)  # the first paint
         probes = {(0, 0): DARK_EDGE, (0, 19): LIGHT_EDGE, (255, 0): LIGHT_EDGE,
                   (255, 19): LIGHT_EDGE, (10, ROW): TRACK_FACE, (THUMB - 1, 0): DARK_EDGE,
                   (THUMB, ROW): LIGHT_EDGE, (THUMB + 2, ROW): THUMB_FACE,
                   (THUMB + 3, ROW): GRIP, (THUMB + WIDTH - 1, ROW): DARK_EDGE,
                   (THUMB + WIDTH, ROW): TRACK_FACE}
+        wait_for(lambda: self.shown(probes) == probes, 10)  # the first paint
         self.assertEqual(self.shown(probes), probes)
 
         self.drag(1, THUMB + 20, [(THUMB + 50, ROW)])
         moved = {(THUMB + 2, ROW): TRACK_FACE, (THUMB + 32, ROW): THUMB_FACE,
                  (THUMB + 33, ROW): GRIP}
+        wait_for(lambda: self.shown(moved) == moved, 10)
         self.assertEqual(self.shown(moved), moved)
 
     def shown(self, places):

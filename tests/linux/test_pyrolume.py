@@ -10,7 +10,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 from unittest import mock
@@ -219,18 +218,20 @@ class Modes(PyrolumeTestCase):
         self.assertIsNotNone(window, "no window called Pyrolume")
         x, y, width, height = window_geometry(window)
         self.assertEqual((640, 480), (width, height))
-        self.assertRuns(proc, 1.5)
-        first = screenshot()
+        def burst():
+            shot = screenshot()
+            box = bounding_box_of_non_black(shot)
+            return (shot, box) if box and box[2] - box[0] > 100 else None
+        shown = wait_for(burst, 20)
+        self.assertIsNotNone(shown, "no burst")
+        self.assertIsNone(proc.poll(), "ended early")
+        first, box = shown
         save_screenshot(os.path.join(SHOTS, "window.png"))
-        time.sleep(0.3)
-        box = bounding_box_of_non_black(first)
-        self.assertIsNotNone(box, "nothing shows")
         self.assertGreaterEqual(box[0], x)
         self.assertLess(box[2], x + width)
         self.assertLess(box[3], y + height)
-        self.assertGreater(box[2] - box[0], 100, "no burst")
-        self.assertNotEqual(region(first, x, y, width, height),
-                            region(screenshot(), x, y, width, height), "the picture stands still")
+        self.assertTrue(wait_for(lambda: region(first, x, y, width, height) !=
+                                 region(screenshot(), x, y, width, height), 10), "the picture stands still")
         ask_to_close(window)
         self.assertEndsWith(proc, 0)
 
@@ -256,22 +257,30 @@ class Modes(PyrolumeTestCase):
                     if window:
                         env["XSCREENSAVER_WINDOW"] = window.id
                 proc = self.pyrolume(*args, env=env)
-                self.assertRuns(proc, 2)
-                shot = screenshot()
-                save_screenshot(os.path.join(SHOTS, "centred-%s-%dx%d.png" % (where.strip("-"), width,
-                                                                            height)))
                 left, top = int((area_w - width) / 2), int((area_h - height) / 2)
                 inside = (max(0, left), max(0, top), min(area_w, left + width) - 1,
                           min(area_h, top + height) - 1)
-                box = bounding_box_of_non_black(
-                    (area_w, area_h, region(shot, 0, 0, area_w, area_h)))
+                corners = ((0, 0), (area_w - 1, area_h - 1))
+
+                def shown():
+                    shot = screenshot()
+                    return shot, bounding_box_of_non_black((area_w, area_h, region(shot, 0, 0, area_w, area_h)))
+
+                def filled():
+                    shot, box = shown()
+                    near = box and all(abs(box[k] - inside[k]) <= 8 for k in range(4))
+                    grey = bytes(GREY) in [region(shot, px, py, 1, 1) for px, py in corners]
+                    return (shot, box) if near and not grey else None
+                shot, box = wait_for(filled, 20) or shown()
+                save_screenshot(os.path.join(SHOTS, "centred-%s-%dx%d.png" % (where.strip("-"), width,
+                                                                            height)))
+                self.assertIsNone(proc.poll(), "ended early")
                 # The rings fill the picture to within a few pixels of its edges, and
                 # nothing of the window's own grey is left around it.
                 self.assertIsNotNone(box)
                 for k in range(4):
                     self.assertLessEqual(abs(box[k] - inside[k]), 8, (box, inside))
-                self.assertNotIn(bytes(GREY), [region(shot, px, py, 1, 1) for px, py in
-                                               ((0, 0), (area_w - 1, area_h - 1))])
+                self.assertNotIn(bytes(GREY), [region(shot, px, py, 1, 1) for px, py in corners])
                 self.assertStops(proc)
                 if window:
                     window.close()
@@ -326,14 +335,13 @@ class Modes(PyrolumeTestCase):
     def test_fps_draws_the_rates_on_the_window_and_writes_nothing(self):
         window = self.make_window(800, 600)
         proc = self.pyrolume("-window-id", window.id, "-size", "320x240", "-fps")
-        self.assertRuns(proc, 2.5)
-        shot = screenshot()
+        # The label stands in the black margin below the picture, in the bottom left corner,
+        # once the first rates are measured.
+        labelled = wait_for(lambda: b"\xff\xff\xff" in region(screenshot(), 0, 600 - 24, 200, 24), 20)
         save_screenshot(os.path.join(SHOTS, "fps.png"))
         self.assertStops(proc)
         self.assertEqual(proc.stdout.read(), "")
-        # The label stands in the black margin below the picture, in the bottom left corner.
-        label = region(shot, 0, 600 - 24, 200, 24)
-        self.assertIn(b"\xff\xff\xff", label)
+        self.assertTrue(labelled, "no rates on the window")
 
 
 class SamePicture(PyrolumeTestCase):

@@ -76,6 +76,8 @@ struct BadCase {
 
 const BadCase badCases[] = {
     {{"--colour"}, "--colour"},
+    {{"-preset", "<p>1.2.3."}, "'-preset'"},   // its long options take two dashes
+    {{"--h"}, "'--h'"},                         // and its one-letter option one
     {{"picture.png"}, "picture.png"},
     {{"--size", "5x6"}, "--size"},
     {{"--size", "6x4097"}, "--size"},

@@ -1,0 +1,82 @@
+// A command line read against a table of options, the one way the native front ends (the
+// XScreenSaver module and pyrolume-render) read theirs. Each program keeps its own table,
+// its own spelling of an option and its own usage text, made from the table's rows.
+#pragma once
+#include <cstddef>
+#include <string>
+
+enum class OptionParse { run, help, badArguments };
+
+// How a program's options are written on its command line.
+enum class OptionDashes {
+    two,       // "--name", and "-x" for a name of one letter (such as "-h")
+    oneOrTwo,  // "-name" or "--name", as XScreenSaver's modules take them
+};
+
+// One row per option. The program's choices are a Choices it owns.
+template <typename Choices>
+struct OptionRow {
+    const char* name;       // without dashes
+    const char* valueName;  // the value's name in the usage text; null for a flag
+    const char* help;       // one line for the usage text; null where the program words it itself
+    // What the option does to the choices; null for an option that is taken and ignored.
+    // On false, error says what is wrong in words that follow the option as written
+    // ("wants ..., not 'x'").
+    bool (*apply)(Choices& choices, const std::string& value, std::string& error);
+};
+
+// The option's name without its dashes, or empty when the argument is no option as dashes
+// writes them.
+std::string optionName(const std::string& argument, OptionDashes dashes);
+
+// "help" and "h" ask for the usage text, however a program writes its options.
+bool asksForHelp(const std::string& name);
+
+// "unknown option 'x'" or, for an argument without a dash, "unexpected argument 'x'".
+std::string notAnOption(const std::string& argument);
+
+// The option as the usage text shows it: "--name VALUE", or "--name" for a flag.
+std::string spelledOption(const char* name, const char* valueName);
+
+template <typename Choices>
+std::string spelledOption(const OptionRow<Choices>& row) {
+    return spelledOption(row.name, row.valueName);
+}
+
+// Reads argv[1..argc-1] into choices, row by row in the order given, so that a choice
+// given twice keeps the last. Help, when asked for, wins over anything after it. On
+// badArguments, error says in one line what is wrong, naming the argument as written.
+template <typename Choices, size_t rowCount>
+OptionParse parseOptions(const OptionRow<Choices> (&rows)[rowCount], OptionDashes dashes, int argc,
+                         const char* const* argv, Choices& choices, std::string& error) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string argument = argv[k];
+        const std::string name = optionName(argument, dashes);
+        if (asksForHelp(name))
+            return OptionParse::help;
+        const OptionRow<Choices>* row = nullptr;
+        for (const OptionRow<Choices>& candidate : rows) {
+            if (!name.empty() && name == candidate.name) {
+                row = &candidate;
+                break;
+            }
+        }
+        if (row == nullptr) {
+            error = notAnOption(argument);
+            return OptionParse::badArguments;
+        }
+        std::string value;
+        if (row->valueName != nullptr) {
+            if (k + 1 >= argc) {
+                error = argument + " needs a value (" + row->valueName + ")";
+                return OptionParse::badArguments;
+            }
+            value = argv[++k];
+        }
+        if (row->apply != nullptr && !row->apply(choices, value, error)) {
+            error = argument + " " + error;
+            return OptionParse::badArguments;
+        }
+    }
+    return OptionParse::run;
+}
