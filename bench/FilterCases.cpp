@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int saverStepsPerTick = 77;
-constexpr int stepsPerPaint = 2;   // the saver copies the picture after every second step
+constexpr int stepsPerPaint = 2;  // the saver copies the picture after every second step
 
 struct NamedPath {
     const char* name;
@@ -23,7 +23,7 @@ const NamedPath allPaths[] = {
 struct NamedRoutine {
     const char* name;
     void (SpView::*run)();
-    int mmx;   // the family, as filterFrame would choose it
+    int mmx;  // the family, as filterFrame would choose it
 };
 
 const NamedRoutine routines[] = {
@@ -33,8 +33,7 @@ const NamedRoutine routines[] = {
     {"blurPortable", &SpView::blurPortable, 0},
 };
 
-const char* pathName(BlurPath path)
-{
+const char* pathName(BlurPath path) {
     for (const NamedPath& named : allPaths) {
         if (named.path == path)
             return named.name;
@@ -42,8 +41,7 @@ const char* pathName(BlurPath path)
     return "?";
 }
 
-BlurPath pathNamed(const std::string& name)
-{
+BlurPath pathNamed(const std::string& name) {
     if (name == "best")
         return fastestBlurPath();
     for (const NamedPath& named : allPaths) {
@@ -54,8 +52,7 @@ BlurPath pathNamed(const std::string& name)
 }
 
 // "a/b/c" -> {"a", "b", "c"}
-std::vector<std::string> splitName(const std::string& name)
-{
+std::vector<std::string> splitName(const std::string& name) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t slash; (slash = name.find('/', start)) != std::string::npos; start = slash + 1)
@@ -64,8 +61,7 @@ std::vector<std::string> splitName(const std::string& name)
     return parts;
 }
 
-void fillWithNoise(SpView& view)
-{
+void fillWithNoise(SpView& view) {
     uint32_t seed = 1;
     for (int k = 0; k < view.workWidth * view.workHeight; ++k) {
         seed = seed * 1103515245u + 12345u;
@@ -75,15 +71,13 @@ void fillWithNoise(SpView& view)
 
 }  // namespace
 
-const std::vector<PictureSize>& saverSizes()
-{
-    static const std::vector<PictureSize> sizes = {
-        {320, 240}, {400, 300}, {512, 384}, {640, 480}, {800, 600}, {1024, 768}};
+const std::vector<PictureSize>& saverSizes() {
+    static const std::vector<PictureSize> sizes = {{320, 240}, {400, 300}, {512, 384},
+                                                   {640, 480}, {800, 600}, {1024, 768}};
     return sizes;
 }
 
-std::vector<BenchCase> benchCases()
-{
+std::vector<BenchCase> benchCases() {
     std::vector<BenchCase> cases;
     cases.push_back({"memcpy/display", "memcpy"});
     cases.push_back({"memcpy/noDisplay", "memcpy"});
@@ -115,8 +109,7 @@ struct PreparedCase::State {
     State(const std::string& name, PictureSize size, PaintFunction paint_)
         : parts(splitName(name)),
           view(size.width, size.height, parts[0] == "memcpy" ? parts[1] == "display" : 1),
-          paint(paint_)
-    {
+          paint(paint_) {
         fillWithNoise(view);
         for (const NamedRoutine& candidate : routines) {
             if (parts[0] == candidate.name)
@@ -138,8 +131,7 @@ struct PreparedCase::State {
 
     // The bytes a display routine must read and write: the working picture once in and
     // out, and half of the display rows.
-    void copyBaseline()
-    {
+    void copyBaseline() {
         const size_t w = static_cast<size_t>(view.workWidth);
         const size_t pixels = w * view.workHeight;
         std::memcpy(copy.data(), view.workBuffer, pixels * sizeof(uint32_t));
@@ -149,8 +141,7 @@ struct PreparedCase::State {
             std::memset(view.displayBuffer + (2 * y + 1) * 2 * w, 0, 2 * w * sizeof(uint32_t));
     }
 
-    void runOnce()
-    {
+    void runOnce() {
         mmxPresent = mmx;
         setBlurPath(path);
         if (routine) {
@@ -170,46 +161,38 @@ struct PreparedCase::State {
 };
 
 PreparedCase::PreparedCase(const std::string& name, PictureSize size, PaintFunction paint)
-    : state(std::make_unique<State>(name, size, paint))
-{
-}
+    : state(std::make_unique<State>(name, size, paint)) {}
 
 PreparedCase::~PreparedCase() = default;
 
-void PreparedCase::runOnce()
-{
+void PreparedCase::runOnce() {
     state->runOnce();
 }
 
-double PreparedCase::workingPixels() const
-{
+double PreparedCase::workingPixels() const {
     const double pixels = static_cast<double>(state->view.workWidth) * state->view.workHeight;
     return state->parts[0] == "tick" ? pixels * saverStepsPerTick : pixels;
 }
 
 namespace {
 
-double figure(const Figures& figures, const std::string& name, size_t size)
-{
+double figure(const Figures& figures, const std::string& name, size_t size) {
     const auto found = figures.find({name, size});
     return found == figures.end() ? 0.0 : found->second;
 }
 
-void printRatio(std::FILE* out, const char* label, double slow, double fast, double goal)
-{
+void printRatio(std::FILE* out, const char* label, double slow, double fast, double goal) {
     if (slow <= 0 || fast <= 0) {
         std::fprintf(out, "  %-44s   (not measured)\n", label);
         return;
     }
     const double ratio = slow / fast;
-    std::fprintf(out, "  %-44s %6.1fx   goal %2.0fx  %s\n", label, ratio, goal,
-                 ratio >= goal ? "met" : "NOT MET");
+    std::fprintf(out, "  %-44s %6.1fx   goal %2.0fx  %s\n", label, ratio, goal, ratio >= goal ? "met" : "NOT MET");
 }
 
 }  // namespace
 
-void printSummary(const Figures& figures, const char* title, bool paintsIncluded, std::FILE* out)
-{
+void printSummary(const Figures& figures, const char* title, bool paintsIncluded, std::FILE* out) {
     const std::string best = pathName(fastestBlurPath());
     std::fprintf(out, "\nns per working pixel, %s (fastest path here: %s)\n", title, best.c_str());
     const std::vector<BenchCase> cases = benchCases();
@@ -233,8 +216,8 @@ void printSummary(const Figures& figures, const char* title, bool paintsIncluded
             measured = measured || figure(figures, c.name, s) > 0;
         if (!measured)
             continue;
-        std::fprintf(out, "\n%dx%d (working picture %dx%d):\n", size.width, size.height,
-                     size.width / 2, size.height / 2);
+        std::fprintf(out, "\n%dx%d (working picture %dx%d):\n", size.width, size.height, size.width / 2,
+                     size.height / 2);
         for (const char* routine : {"blurOddRows", "blurEvenRows"}) {
             const std::string label = std::string(routine) + " " + best + " vs one-pixel MMX";
             printRatio(out, label.c_str(), figure(figures, std::string(routine) + "/onePixel", s),
@@ -249,9 +232,8 @@ void printSummary(const Figures& figures, const char* title, bool paintsIncluded
         }
         printRatio(out, "step (MMX family) best vs one-pixel", figure(figures, "step/mmx/onePixel", s),
                    figure(figures, "step/mmx/best", s), 5);
-        printRatio(out, "step (portable family) best vs one-pixel",
-                   figure(figures, "step/portable/onePixel", s), figure(figures, "step/portable/best", s),
-                   5);
+        printRatio(out, "step (portable family) best vs one-pixel", figure(figures, "step/portable/onePixel", s),
+                   figure(figures, "step/portable/best", s), 5);
         const double tickPixels = static_cast<double>(size.width / 2) * (size.height / 2) * 77;
         std::fprintf(out, "  %-44s %6.0f us one-pixel, %6.0f us %s\n",
                      paintsIncluded ? "saver tick (77 steps, 38 paints)" : "saver tick (77 steps; no paints here)",

@@ -7,27 +7,24 @@
 
 namespace {
 
-void runCase(benchmark::State& state, const std::string& name, PictureSize size)
-{
+void runCase(benchmark::State& state, const std::string& name, PictureSize size) {
     PreparedCase prepared(name, size, nullptr);
     for (auto _ : state) {
         prepared.runOnce();
         benchmark::ClobberMemory();
     }
     // The inverted rate is seconds per pixel; the console shows it as "...ns".
-    state.counters["ns_per_px"] =
-        benchmark::Counter(prepared.workingPixels(),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_px"] = benchmark::Counter(
+        prepared.workingPixels(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Keeps each case's figure for the summary: the median if there is one, else the run.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     Figures figures;
-    std::map<std::string, std::pair<std::string, size_t>> keys;   // benchmark name -> case, size
+    std::map<std::string, std::pair<std::string, size_t>> keys;  // benchmark name -> case, size
 
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
@@ -46,15 +43,13 @@ public:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     for (const BenchCase& c : benchCases()) {
         for (size_t s = 0; s < saverSizes().size(); ++s) {
             const PictureSize size = saverSizes()[s];
-            const std::string name =
-                c.name + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+            const std::string name = c.name + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
             reporter.keys[name] = {c.name, s};
             benchmark::RegisterBenchmark(name.c_str(), runCase, c.name, size);
         }

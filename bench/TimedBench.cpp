@@ -22,8 +22,7 @@ namespace {
 constexpr int rounds = 9;
 constexpr double batchSeconds = 0.01;
 
-double secondsOf(PreparedCase& prepared, long runs)
-{
+double secondsOf(PreparedCase& prepared, long runs) {
     const auto start = std::chrono::steady_clock::now();
     for (long k = 0; k < runs; ++k)
         prepared.runOnce();
@@ -31,8 +30,7 @@ double secondsOf(PreparedCase& prepared, long runs)
 }
 
 // How many runs make a batch of about batchSeconds.
-long runsPerBatch(PreparedCase& prepared)
-{
+long runsPerBatch(PreparedCase& prepared) {
     long runs = 1;
     prepared.runOnce();
     while (secondsOf(prepared, runs) < batchSeconds / 2)
@@ -40,14 +38,12 @@ long runsPerBatch(PreparedCase& prepared)
     return runs;
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
 }
 
-double quickest(const std::vector<double>& values)
-{
+double quickest(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
 
@@ -55,8 +51,7 @@ double quickest(const std::vector<double>& values)
 // A memory device context holding a 32-bit bitmap of the largest display picture.
 class MemoryScreen {
 public:
-    MemoryScreen()
-    {
+    MemoryScreen() {
         const PictureSize largest = saverSizes().back();
         BITMAPINFO info = bitmapInfo(largest.width, largest.height);
         void* bits = nullptr;
@@ -64,18 +59,16 @@ public:
         bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         SelectObject(dc, bitmap);
     }
-    ~MemoryScreen()
-    {
+    ~MemoryScreen() {
         DeleteDC(dc);
         DeleteObject(bitmap);
     }
 
-    static BITMAPINFO bitmapInfo(int width, int height)
-    {
+    static BITMAPINFO bitmapInfo(int width, int height) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;   // bottom-up
+        info.bmiHeader.biHeight = height;  // bottom-up
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
@@ -88,20 +81,17 @@ public:
 
 MemoryScreen* screen = nullptr;
 
-void paintDisplay(const SpView& view)
-{
+void paintDisplay(const SpView& view) {
     const int width = 2 * view.workWidth;
     const int height = 2 * view.workHeight;
     const BITMAPINFO info = MemoryScreen::bitmapInfo(width, height);
-    SetDIBitsToDevice(screen->dc, 0, 0, width, height, 0, 0, 0, height, view.displayBuffer, &info,
-                      DIB_RGB_COLORS);
+    SetDIBitsToDevice(screen->dc, 0, 0, width, height, 0, 0, 0, height, view.displayBuffer, &info, DIB_RGB_COLORS);
 }
 #endif
 
 }  // namespace
 
-int main()
-{
+int main() {
     PaintFunction paint = nullptr;
 #ifdef _WIN32
     MemoryScreen memoryScreen;
@@ -121,8 +111,7 @@ int main()
         std::vector<std::vector<double>> batches(cases.size());
         for (int round = 0; round < rounds; ++round) {
             for (size_t c = 0; c < cases.size(); ++c) {
-                batches[c].push_back(secondsOf(*prepared[c], runs[c]) / runs[c] /
-                                     prepared[c]->workingPixels() * 1e9);
+                batches[c].push_back(secondsOf(*prepared[c], runs[c]) / runs[c] / prepared[c]->workingPixels() * 1e9);
             }
         }
         for (size_t c = 0; c < cases.size(); ++c) {

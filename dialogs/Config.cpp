@@ -26,8 +26,7 @@ const ui::Font noMmxFont{"Tahoma", 17, true, ui::clMaroon};
 
 const int previewLeft = 15, previewTop = 77, previewSize = 300;
 const int presetListRows = 14;
-const char* const pictureSizes[] = {"320x240", "400x300", "512x384",
-                                    "640x480", "800x600", "1024x768"};
+const char* const pictureSizes[] = {"320x240", "400x300", "512x384", "640x480", "800x600", "1024x768"};
 const int defaultPictureSize = 3;  // 640x480
 
 constexpr TickRule tick = tickRule(Look::dialog);
@@ -39,8 +38,10 @@ const char overwriteCaption[] = "Something strange";
 // is kept inside the integers.
 int32_t speedTenths(float speed) {
     const double tenths = static_cast<double>(speed) * 10.0;
-    if (tenths >= 2147483647.0) return INT32_MAX;
-    if (tenths <= -2147483648.0) return INT32_MIN;
+    if (tenths >= 2147483647.0)
+        return INT32_MAX;
+    if (tenths <= -2147483648.0)
+        return INT32_MIN;
     return static_cast<int32_t>(tenths);
 }
 
@@ -48,18 +49,17 @@ int32_t speedTenths(float speed) {
 // mostly measure nothing and the rate would come out many times too high.
 double secondsNow() {
     static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0) QueryPerformanceFrequency(&frequency);
+    if (frequency.QuadPart == 0)
+        QueryPerformanceFrequency(&frequency);
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-std::unique_ptr<ui::RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds,
-                                                int32_t minValue, int32_t maxValue, bool resizable,
-                                                int32_t designPos,
+std::unique_ptr<ui::RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds, int32_t minValue,
+                                                int32_t maxValue, bool resizable, int32_t designPos,
                                                 rukSlider::ItemsChangedHandler handler) {
-    auto window = std::make_unique<ui::RuksliderWindow>(parent, bounds.left, bounds.top,
-                                                        bounds.width, bounds.height);
+    auto window = std::make_unique<ui::RuksliderWindow>(parent, bounds.left, bounds.top, bounds.width, bounds.height);
     rukSlider& slider = window->slider();
     slider.SetmaxValue(maxValue);
     slider.SetminValue(minValue);
@@ -78,8 +78,8 @@ TConfigureForm::TConfigureForm() : Timer1(tick.tickMilliseconds, true, [this] { 
     DialogKeys = true;
     Color = configureColor;
     setClientSize(647, 398);
-    setBounds((GetSystemMetrics(SM_CXSCREEN) - width()) / 2,
-              (GetSystemMetrics(SM_CYSCREEN) - height()) / 2, width(), height());
+    setBounds((GetSystemMetrics(SM_CXSCREEN) - width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - height()) / 2, width(),
+              height());
 }
 
 void TConfigureForm::createControls() {
@@ -87,35 +87,32 @@ void TConfigureForm::createControls() {
     const HWND window = handle();
     BorderImage = std::make_unique<ui::Image>(window, Bounds{0, 0, 333, 399}, "ART_FRAME", Color);
 
-    renderOptions = std::make_unique<ui::GroupBox>(window, Bounds{336, 0, 305, 113}, "Render options",
-                                                   windowFont, Color);
+    renderOptions =
+        std::make_unique<ui::GroupBox>(window, Bounds{336, 0, 305, 113}, "Render options", windowFont, Color);
     const HWND options = renderOptions->handle();
     BenchLabel = std::make_unique<ui::Label>(options, Bounds{16, 16, 72, 16}, "BenchLabel", windowFont, Color);
     MMXlabel = std::make_unique<ui::Label>(options, Bounds{256, 16, 42, 21}, "MMX", mmxFont, Color);
-    nMMXlabel = std::make_unique<ui::Label>(options, Bounds{160, 16, 132, 21}, "MMX not found", noMmxFont,
-                                            Color);
+    nMMXlabel = std::make_unique<ui::Label>(options, Bounds{160, 16, 132, 21}, "MMX not found", noMmxFont, Color);
     modesCB = std::make_unique<ui::ComboBox>(options, Bounds{16, 40, 105, 24}, windowFont, Color);
-    for (const char* size : pictureSizes) modesCB->addItem(size);
+    for (const char* size : pictureSizes)
+        modesCB->addItem(size);
     intrlCBX = std::make_unique<ui::CheckBox>(options, Bounds{16, 72, 97, 17}, "Interlaced", windowFont, Color);
     intrlCBX->OnClick = [this] { intrlCBXClick(); };
     // Made in tab order: down the left column, then down the right one.
-    randomCB = std::make_unique<ui::CheckBox>(options, Bounds{16, 88, 121, 17}, "Random preset", windowFont,
-                                              Color);
+    randomCB = std::make_unique<ui::CheckBox>(options, Bounds{16, 88, 121, 17}, "Random preset", windowFont, Color);
     randomCB->setChecked(true);  // at design, before its click handler is bound
     randomCB->OnClick = [this] { randomCBClick(); };
-    presetsCB = std::make_unique<ui::ComboBox>(options, Bounds{144, 40, 145, 24}, windowFont, Color,
-                                               presetListRows);
+    presetsCB = std::make_unique<ui::ComboBox>(options, Bounds{144, 40, 145, 24}, windowFont, Color, presetListRows);
     presetsCB->OnChange = [this] { presetsCBChange(); };
-    helpBtn = std::make_unique<ui::SpeedButton>(options, Bounds{152, 72, 41, 33}, "ART_BTN_HELP", "?",
-                                                windowFont, Color);
+    helpBtn =
+        std::make_unique<ui::SpeedButton>(options, Bounds{152, 72, 41, 33}, "ART_BTN_HELP", "?", windowFont, Color);
     helpBtn->OnClick = [this] { helpBtnClick(); };
-    SavePreset = std::make_unique<ui::SpeedButton>(options, Bounds{208, 72, 84, 33}, "ART_BTN_SAVE", "Save",
-                                                   windowFont, Color);
+    SavePreset =
+        std::make_unique<ui::SpeedButton>(options, Bounds{208, 72, 84, 33}, "ART_BTN_SAVE", "Save", windowFont, Color);
     SavePreset->setHint("Save current preset");
     SavePreset->OnClick = [this] { SavePresetClick(); };
 
-    controls = std::make_unique<ui::GroupBox>(window, Bounds{336, 128, 305, 265}, "Controls", windowFont,
-                                              Color);
+    controls = std::make_unique<ui::GroupBox>(window, Bounds{336, 128, 305, 265}, "Controls", windowFont, Color);
     const HWND box = controls->handle();
     Image1 = std::make_unique<ui::Image>(box, Bounds{8, 16, 97, 8}, "ART_RAMP_RED", Color);
     Image2 = std::make_unique<ui::Image>(box, Bounds{104, 16, 97, 8}, "ART_RAMP_GREEN", Color);
@@ -128,39 +125,35 @@ void TConfigureForm::createControls() {
     bSlider = makeSlider(box, {200, 25, 97, 18}, 0, 255, true, 0, on(&TConfigureForm::bSliderItemsChanged));
     Image4 = std::make_unique<ui::Image>(box, Bounds{8, 56, 25, 25}, "ART_ICON_RADIUS", Color);
     Image4->setHint("the slider position and width control the ring radius and width, respectively.");
-    radiusSlider = makeSlider(box, {40, 56, 257, 25}, 0, 100, true, 0,
-                              on(&TConfigureForm::radiusSliderItemsChanged));
+    radiusSlider = makeSlider(box, {40, 56, 257, 25}, 0, 100, true, 0, on(&TConfigureForm::radiusSliderItemsChanged));
     Image7 = std::make_unique<ui::Image>(box, Bounds{8, 88, 25, 25}, "ART_ICON_SPEED", Color);
     Image7->setHint("the slider position and width control the linear and radial speed of the particles.");
-    speedSlider = makeSlider(box, {40, 88, 257, 25}, 0, 100, true, 0,
-                             on(&TConfigureForm::speedSliderItemsChanged));
+    speedSlider = makeSlider(box, {40, 88, 257, 25}, 0, 100, true, 0, on(&TConfigureForm::speedSliderItemsChanged));
     Image6 = std::make_unique<ui::Image>(box, Bounds{8, 120, 25, 25}, "ART_ICON_LIFE", Color);
     Image6->setHint(
         "the slider position and width control generation intervals and time a particle spends in the "
         "core, respectively.");
-    lifeSlider = makeSlider(box, {40, 120, 257, 25}, 0, 350, true, 0,
-                            on(&TConfigureForm::lifeSliderItemsChanged));
+    lifeSlider = makeSlider(box, {40, 120, 257, 25}, 0, 350, true, 0, on(&TConfigureForm::lifeSliderItemsChanged));
     Image5 = std::make_unique<ui::Image>(box, Bounds{8, 152, 25, 25}, "ART_ICON_SHADE", Color);
     Image5->setHint("how fast particles burn out.");
-    shadeSlider = makeSlider(box, {40, 152, 257, 25}, 0, 5, false, 0,
-                             on(&TConfigureForm::shadeSliderItemsChanged));
+    shadeSlider = makeSlider(box, {40, 152, 257, 25}, 0, 5, false, 0, on(&TConfigureForm::shadeSliderItemsChanged));
     Image8 = std::make_unique<ui::Image>(box, Bounds{8, 192, 25, 36}, "ART_ICON_RADIAL", Color);
     Image8->setHint("control the radial speed along the XY axes.");
-    radialXSlider = makeSlider(box, {40, 192, 257, 17}, 1, 360, false, 30,
-                               on(&TConfigureForm::radialXSliderItemsChanged));
-    radialYSlider = makeSlider(box, {40, 210, 257, 17}, 1, 360, false, 32,
-                               on(&TConfigureForm::radialYSliderItemsChanged));
+    radialXSlider =
+        makeSlider(box, {40, 192, 257, 17}, 1, 360, false, 30, on(&TConfigureForm::radialXSliderItemsChanged));
+    radialYSlider =
+        makeSlider(box, {40, 210, 257, 17}, 1, 360, false, 32, on(&TConfigureForm::radialYSliderItemsChanged));
 }
 
 void TConfigureForm::FormCreate() {
     createControls();
     lookupInstallDir(installDir);
     // The frame stays at the corner; the preview shows through its black square.
-    BorderImage->leaveToParent(RECT{previewLeft, previewTop, previewLeft + previewSize,
-                                    previewTop + previewSize});
+    BorderImage->leaveToParent(RECT{previewLeft, previewTop, previewLeft + previewSize, previewTop + previewSize});
     Color = configureColor;
 
-    if (!bursts.make(previewSize, previewSize, true)) throw std::bad_alloc();
+    if (!bursts.make(previewSize, previewSize, true))
+        throw std::bad_alloc();
     // The built-in presets don't reach the dialog: its library is the preset files.
     bursts.engine()->emptyPresetLibrary();
 
@@ -170,9 +163,11 @@ void TConfigureForm::FormCreate() {
     loadingSettings = true;
     loadSettings();
     loadingSettings = false;
-    if (bursts.engine()->randomPreset == 0) presetsCBChange();
+    if (bursts.engine()->randomPreset == 0)
+        presetsCBChange();
     bursts.engine()->step();
-    if (closeWhenLoaded) close();
+    if (closeWhenLoaded)
+        close();
 }
 
 void TConfigureForm::loadSettings() {
@@ -204,7 +199,8 @@ void TConfigureForm::scanPresetFiles() {
     Timer1.setEnabled(false);
     for (const std::string& fileName : listPresetFiles(installDir)) {
         // The library has no room for more: the rest of the files stay unread.
-        if (bursts.engine()->presetCount >= presetSlotCount) break;
+        if (bursts.engine()->presetCount >= presetSlotCount)
+            break;
         readPresetFile(fileName);
         ui::application.processMessages();
     }
@@ -214,7 +210,8 @@ void TConfigureForm::scanPresetFiles() {
 void TConfigureForm::readPresetFile(const std::string& fileName) {
     Pyrolux& engine = *bursts.engine();
     const int32_t slot = appendPresetFile(installDir, fileName, engine);
-    if (slot == -1) return;
+    if (slot == -1)
+        return;
     slotFiles.push_back(fileName);
     // The file read last is the preset in force, its burst at the next step.
     engine.applyPresetSlot(slot);
@@ -225,7 +222,8 @@ void TConfigureForm::readPresetFile(const std::string& fileName) {
 
 void TConfigureForm::saveSettings() {
     const std::optional<std::string> path = settingsFilePath(installDir);
-    if (!path) return;
+    if (!path)
+        return;
     writeSettingsFile(*path, processSettingsRecord(), modesCB->itemIndex(), intrlCBX->checked() ? 1 : 0,
                       presetsCB->itemIndex(), *bursts.engine());
 }
@@ -250,7 +248,8 @@ void TConfigureForm::syncSliders() {
 }
 
 void TConfigureForm::Timer1Timer() {
-    if (!bursts) return;
+    if (!bursts)
+        return;
     const double start = secondsNow();
     benchFrames = countOn(benchFrames, runTick(tick, bursts, [this] { FormPaint(); }));
     benchSeconds += static_cast<float>(secondsNow() - start);
@@ -266,7 +265,8 @@ void TConfigureForm::Timer1Timer() {
 }
 
 void TConfigureForm::showFrameRate() {
-    if (benchSeconds == 0) return;
+    if (benchSeconds == 0)
+        return;
     char text[32];
     std::snprintf(text, sizeof text, "Average %d fps.",
                   static_cast<int>(static_cast<double>(benchFrames) / benchSeconds));
@@ -275,7 +275,8 @@ void TConfigureForm::showFrameRate() {
 
 void TConfigureForm::FormPaint() {
     const SpView* view = bursts.view();
-    if (!view) return;
+    if (!view)
+        return;
     ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
                     ui::PictureDestination::at(previewLeft, previewTop));
 }
@@ -342,7 +343,8 @@ void TConfigureForm::presetsCBChange() {
     bursts.engine()->randomPreset = 0;
     randomCB->setChecked(false);
     const int k = presetsCB->itemIndex();
-    if (k == -1) return;
+    if (k == -1)
+        return;
     bursts.engine()->applyPresetSlot(k);
     presetInForce(k);
 }
@@ -369,7 +371,8 @@ void TConfigureForm::SavePresetClick() {
 
 void TConfigureForm::helpBtnClick() {
     const std::optional<std::string> page = buildPath(installDir, helpPageName);
-    if (!page) return;
+    if (!page)
+        return;
     ShellExecuteA(handle(), "open", page->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }
 
@@ -380,7 +383,8 @@ int TConfigureForm::message(const std::string& text, const char* caption, UINT b
 int32_t TConfigureForm::slotOfFile(const std::string& path) const {
     for (size_t k = 0; k < slotFiles.size(); ++k) {
         const std::optional<std::string> slotPath = buildPath(installDir, slotFiles[k]);
-        if (slotPath && sameFile(*slotPath, path)) return static_cast<int32_t>(k);
+        if (slotPath && sameFile(*slotPath, path))
+            return static_cast<int32_t>(k);
     }
     return -1;
 }
@@ -394,7 +398,8 @@ void TConfigureForm::savePresetFile() {
     }
     for (;;) {
         namePresetForm->showModal();
-        if (namePresetForm->accepted == 0) break;
+        if (namePresetForm->accepted == 0)
+            break;
 
         const std::string name = namePresetForm->prName->text();
         const std::string parameters = formatPresetParams(bursts.engine()->currentParams());
@@ -408,8 +413,10 @@ void TConfigureForm::savePresetFile() {
         int32_t replaced = -1;
         if (fileExists(path)) {
             const int answer = message(overwriteQuestion, overwriteCaption, MB_YESNOCANCEL);
-            if (answer == IDNO) continue;
-            if (answer != IDYES) break;
+            if (answer == IDNO)
+                continue;
+            if (answer != IDYES)
+                break;
             replaced = slotOfFile(path);
         }
         if (!writePresetFile(path, name, parameters, namePresetForm->prAuthor->text(),
@@ -421,7 +428,8 @@ void TConfigureForm::savePresetFile() {
         const std::string text = savedPresetText(name, parameters);
         if (replaced != -1) {
             presetsCB->setItem(replaced, name);
-            if (bursts.engine()->replacePreset(replaced, text)) presetInForce(replaced);
+            if (bursts.engine()->replacePreset(replaced, text))
+                presetInForce(replaced);
         } else {
             presetsCB->addItem(name);
             const int32_t slot = bursts.engine()->appendPreset(text);
@@ -438,7 +446,8 @@ void TConfigureForm::savePresetFile() {
 }
 
 bool TConfigureForm::FormCloseQuery() {
-    if (!loadingSettings) return true;
+    if (!loadingSettings)
+        return true;
     closeWhenLoaded = true;
     return false;
 }
@@ -447,6 +456,7 @@ void TConfigureForm::FormClose() {
     Timer1.setEnabled(false);
     saveSettings();
     bursts.release();
-    if (handle()) DestroyWindow(handle());
+    if (handle())
+        DestroyWindow(handle());
     ui::application.terminate();
 }

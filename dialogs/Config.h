@@ -28,10 +28,10 @@ public:
     std::unique_ptr<ui::ComboBox> modesCB;   // picture size of the full-screen saver
     std::unique_ptr<ui::CheckBox> intrlCBX;  // "Interlaced"
     std::unique_ptr<ui::RuksliderWindow> rSlider, gSlider, bSlider;
-    ui::Timer Timer1;                        // drives the preview
-    std::unique_ptr<ui::Label> BenchLabel;   // frame rate
-    std::unique_ptr<ui::RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider,
-        radialXSlider, radialYSlider;
+    ui::Timer Timer1;                       // drives the preview
+    std::unique_ptr<ui::Label> BenchLabel;  // frame rate
+    std::unique_ptr<ui::RuksliderWindow> radiusSlider, speedSlider, lifeSlider, shadeSlider, radialXSlider,
+        radialYSlider;
     std::unique_ptr<ui::ComboBox> presetsCB;  // entry k names library slot k
     std::unique_ptr<ui::Image> BorderImage;   // the frame around the preview
     std::unique_ptr<ui::SpeedButton> SavePreset;
@@ -39,9 +39,9 @@ public:
     std::unique_ptr<ui::CheckBox> randomCB;  // "Random preset"
     std::unique_ptr<ui::SpeedButton> helpBtn;
     std::unique_ptr<ui::Label> MMXlabel, nMMXlabel;
-    BurstPair bursts;                         // the preview's view and engine
-    float benchSeconds = 0;                   // time inside the timer's step loops, summed
-    int32_t benchFrames = 0;                  // steps the timer has run
+    BurstPair bursts;         // the preview's view and engine
+    float benchSeconds = 0;   // time inside the timer's step loops, summed
+    int32_t benchFrames = 0;  // steps the timer has run
     char installDir[installDirSize] = {};
     // The preset file of each library slot, by slot: read at the scan or saved to since.
     std::vector<std::string> slotFiles;

@@ -20,20 +20,18 @@ TnamePresetForm::TnamePresetForm() {
 
 void TnamePresetForm::createControls() {
     HWND window = handle();
-    Image1 = std::make_unique<ui::Image>(window, ui::Bounds{0, 0, 384, 260}, "ART_NAME_BACKGROUND",
-                                         Color);
+    Image1 = std::make_unique<ui::Image>(window, ui::Bounds{0, 0, 384, 260}, "ART_NAME_BACKGROUND", Color);
     prName = std::make_unique<ui::Edit>(window, ui::Bounds{176, 48, 193, 24}, "Unnamed", windowFont);
-    prAuthor = std::make_unique<ui::Edit>(window, ui::Bounds{176, 88, 193, 24}, "Anonymous",
-                                          windowFont);
-    authEmail = std::make_unique<ui::Edit>(window, ui::Bounds{176, 128, 193, 24},
-                                           "None of your business! :-)", windowFont);
-    SpeedButton1 = std::make_unique<ui::SpeedButton>(window, ui::Bounds{176, 168, 185, 49},
-                                                     "ART_NAME_SAVE", "Save", windowFont, Color);
+    prAuthor = std::make_unique<ui::Edit>(window, ui::Bounds{176, 88, 193, 24}, "Anonymous", windowFont);
+    authEmail =
+        std::make_unique<ui::Edit>(window, ui::Bounds{176, 128, 193, 24}, "None of your business! :-)", windowFont);
+    SpeedButton1 = std::make_unique<ui::SpeedButton>(window, ui::Bounds{176, 168, 185, 49}, "ART_NAME_SAVE", "Save",
+                                                     windowFont, Color);
     SpeedButton1->setHint("Save preset");
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton1->setDefault(true);  // Enter saves
-    SpeedButton2 = std::make_unique<ui::SpeedButton>(window, ui::Bounds{8, 168, 153, 49},
-                                                     "ART_NAME_CANCEL", "Cancel", windowFont, Color);
+    SpeedButton2 = std::make_unique<ui::SpeedButton>(window, ui::Bounds{8, 168, 153, 49}, "ART_NAME_CANCEL", "Cancel",
+                                                     windowFont, Color);
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     // The picture lies under everything else.
     SetWindowPos(Image1->handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -8,21 +8,24 @@ std::string refusedNameMessage(PresetNameProblem problem) {
         return "A preset needs a name: without one it would be an empty entry in the preset list." + retry;
     case PresetNameProblem::pathCharacter:
         return "A preset name can't contain \\, / or :, because the preset is saved as a file of "
-               "that name in the installation folder." + retry;
-    case PresetNameProblem::closingBracket:
-        return "A preset name can't contain >, because > ends the name inside the preset file." +
+               "that name in the installation folder." +
                retry;
+    case PresetNameProblem::closingBracket:
+        return "A preset name can't contain >, because > ends the name inside the preset file." + retry;
     case PresetNameProblem::relativeName:
         return "\".\" and \"..\" are names of folders, not of preset files." + retry;
     case PresetNameProblem::forbiddenCharacter:
         return "A preset name can't contain < \" | ? * or control characters, because file names "
-               "can't hold them." + retry;
+               "can't hold them." +
+               retry;
     case PresetNameProblem::deviceName:
         return "CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 are names of devices in "
-               "Windows, not of files." + retry;
+               "Windows, not of files." +
+               retry;
     case PresetNameProblem::pathTooLong:
         return "This name is too long: the preset file's path would be longer than 255 "
-               "characters." + retry;
+               "characters." +
+               retry;
     case PresetNameProblem::textTooLong:
         return "This name is too long to fit into the preset library." + retry;
     case PresetNameProblem::none:
@@ -40,6 +43,5 @@ std::string fullLibraryMessage() {
 }
 
 std::string unwrittenPresetMessage(const std::string& path) {
-    return "The preset file\n" + path +
-           "\ncould not be written, so the preset was not saved.";
+    return "The preset file\n" + path + "\ncould not be written, so the preset was not saved.";
 }

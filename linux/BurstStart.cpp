@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t defaultModeIndex = 3;   // "640x480"
+constexpr int32_t defaultModeIndex = 3;  // "640x480"
 
 std::vector<std::string> presetDirectories(const HackOptions& options) {
     if (options.presetDirectory)
@@ -62,8 +62,7 @@ bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackO
         const std::optional<std::string> text = findPresetText(engine, directories, *options.presetName);
         if (!text) {
             error = "no preset is called '" + *options.presetName + "' (or has that key) among the built-in ones, " +
-                    (settings ? "the settings file's library, " : "") + "or the preset files of " +
-                    listed(directories);
+                    (settings ? "the settings file's library, " : "") + "or the preset files of " + listed(directories);
             pair.release();
             return false;
         }

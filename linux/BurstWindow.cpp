@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr unsigned long black = 0;   // in 24-bit true colour
+constexpr unsigned long black = 0;  // in 24-bit true colour
 constexpr unsigned long white = 0xFFFFFF;
 constexpr int labelMargin = 8;
 
@@ -86,7 +86,8 @@ void BurstWindow::repaint() {
     const int bottom = std::clamp(placement_.top + placement_.imageHeight, 0, height_);
     XRectangle margins[] = {
         {0, 0, static_cast<unsigned short>(width_), static_cast<unsigned short>(top)},
-        {0, static_cast<short>(bottom), static_cast<unsigned short>(width_), static_cast<unsigned short>(height_ - bottom)},
+        {0, static_cast<short>(bottom), static_cast<unsigned short>(width_),
+         static_cast<unsigned short>(height_ - bottom)},
         {0, static_cast<short>(top), static_cast<unsigned short>(left), static_cast<unsigned short>(bottom - top)},
         {static_cast<short>(right), static_cast<short>(top), static_cast<unsigned short>(width_ - right),
          static_cast<unsigned short>(bottom - top)},
@@ -123,14 +124,17 @@ void BurstWindow::tick() {
     if (!mayStep())
         return;
     int paints = 0;
-    const int steps = runTick(rule_, bursts_, [this, &paints] {
-        paint();
-        ++paints;
-    }, stepsLeft());
+    const int steps = runTick(
+        rule_, bursts_,
+        [this, &paints] {
+            paint();
+            ++paints;
+        },
+        stepsLeft());
     stepsRun_ += steps;
     stepsMade_ += steps;
     if (!mayStep() && !rule_.paintsAfter(steps - 1)) {
-        paint();   // the last step may be one that isn't painted
+        paint();  // the last step may be one that isn't painted
         ++paints;
     }
     frameRate_.add(steps, paints, secondsNow());

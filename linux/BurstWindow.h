@@ -63,7 +63,7 @@ private:
     PicturePlacement placement_{};
     TickRule rule_ = tickRule(Look::fullScreen);
     BurstPair bursts_;
-    int64_t stepsRun_ = 0;   // since the last start, its start step included (-steps)
+    int64_t stepsRun_ = 0;  // since the last start, its start step included (-steps)
     int64_t stepsMade_ = 0;
     int64_t picturesMade_ = 0;
     std::unique_ptr<XPictureOutput> output_;

@@ -14,8 +14,7 @@ constexpr int32_t pictureModes = 6;
 constexpr long maxDelayMicroseconds = 10000000;
 
 // Digits only (hexadecimal after "0x" when hexAllowed), at most max.
-bool readUnsigned(const std::string& text, unsigned long long max, bool hexAllowed,
-                  unsigned long long& value) {
+bool readUnsigned(const std::string& text, unsigned long long max, bool hexAllowed, unsigned long long& value) {
     const bool hex = hexAllowed && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     const std::string digits = hex ? text.substr(2) : text;
     if (digits.empty() || digits.size() > 20)
@@ -178,5 +177,6 @@ std::string hackUsage() {
         left.resize(std::max<size_t>(left.size() + 1, 20), ' ');
         usage += left + (row.help ? row.help : "the picture size: " + sizeList()) + "\n";
     }
-    return usage + "  " + ignored + ":\n                    taken as every XScreenSaver module takes them, and ignored\n";
+    return usage + "  " + ignored +
+           ":\n                    taken as every XScreenSaver module takes them, and ignored\n";
 }

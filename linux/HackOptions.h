@@ -16,9 +16,9 @@ struct HackOptions {
     enum class Mode { window, root, windowId };
 
     Mode mode = Mode::window;
-    unsigned long windowId = 0;                  // with Mode::windowId
-    std::optional<std::string> presetName;       // -preset
-    std::optional<bool> randomPreset;            // -random / -no-random
+    unsigned long windowId = 0;             // with Mode::windowId
+    std::optional<std::string> presetName;  // -preset
+    std::optional<bool> randomPreset;       // -random / -no-random
     bool interlaced = false;
     std::optional<PictureSize> pictureSize;      // -size, one of the saver's picture sizes
     bool showFrameRate = false;                  // -fps

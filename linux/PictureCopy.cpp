@@ -9,8 +9,8 @@ void copyPicture(const uint32_t* picture, int width, int height, uint32_t* image
     }
 }
 
-void stretchPicture(const uint32_t* picture, int width, int height, uint32_t* image, int imageWidth,
-                    int imageHeight, size_t imageStride) {
+void stretchPicture(const uint32_t* picture, int width, int height, uint32_t* image, int imageWidth, int imageHeight,
+                    size_t imageStride) {
     for (int y = 0; y < imageHeight; ++y) {
         const int fromTop = static_cast<int>(static_cast<int64_t>(y) * height / imageHeight);
         const uint32_t* line = picture + static_cast<size_t>(height - 1 - fromTop) * width;

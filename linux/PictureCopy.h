@@ -10,5 +10,5 @@ void copyPicture(const uint32_t* picture, int width, int height, uint32_t* image
 // The stretched copy of the preview: image pixel (x, y) shows picture column
 // x * width / imageWidth of picture line y * height / imageHeight counted from the
 // top, so shrinking drops whole rows and columns and never blends them.
-void stretchPicture(const uint32_t* picture, int width, int height, uint32_t* image, int imageWidth,
-                    int imageHeight, size_t imageStride);
+void stretchPicture(const uint32_t* picture, int width, int height, uint32_t* image, int imageWidth, int imageHeight,
+                    size_t imageStride);

@@ -10,7 +10,7 @@ bool keeps(unsigned char c) {
 
 std::string presetKey(const std::string& name) {
     std::string key;
-    bool separated = false;   // a run of other characters since the last kept one
+    bool separated = false;  // a run of other characters since the last kept one
     for (const char c : name) {
         const unsigned char byte = static_cast<unsigned char>(c);
         if (!keeps(byte)) {

@@ -59,6 +59,6 @@ std::vector<std::string> presetSearchPath() {
     std::string installDataDir;
     if (!failed)
         installDataDir = std::filesystem::weakly_canonical(program.parent_path() / PYROLUME_DATA_FROM_PROGRAM, failed);
-    return presetSearchPath(DataPlaces{std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                                       std::getenv("XDG_DATA_DIRS"), failed ? nullptr : installDataDir.c_str()});
+    return presetSearchPath(DataPlaces{std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), std::getenv("XDG_DATA_DIRS"),
+                                       failed ? nullptr : installDataDir.c_str()});
 }

@@ -107,8 +107,7 @@ int showBursts(Display* display, const XTarget& target, BurstWindow& window) {
     return 0;
 }
 
-int run(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings,
-        bool idle) {
+int run(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings, bool idle) {
     BurstWindow window(display, target, options, settings, idle);
     const Clock::time_point start = Clock::now();
     const int status = showBursts(display, target, window);

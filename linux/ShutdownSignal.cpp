@@ -9,7 +9,7 @@ namespace {
 
 constexpr int shutdownSignals[] = {SIGTERM, SIGINT, SIGHUP};
 volatile sig_atomic_t requested = 0;
-sigset_t unblocked;   // the mask to wait with
+sigset_t unblocked;  // the mask to wait with
 
 void noteShutdown(int signal) {
     if (requested == 0)

@@ -21,8 +21,7 @@ int handleXError(Display* display, XErrorEvent* event) {
     }
     char text[256];
     XGetErrorText(display, event->error_code, text, sizeof text);
-    std::fprintf(stderr, "pyrolume: X error: %s (request %d.%d)\n", text, event->request_code,
-                 event->minor_code);
+    std::fprintf(stderr, "pyrolume: X error: %s (request %d.%d)\n", text, event->request_code, event->minor_code);
     std::exit(1);
 }
 

@@ -48,9 +48,8 @@ Window rootModeWindow(Display* display, std::string& error) {
 
 Window makeOwnWindow(Display* display, PictureSize size, Atom deleteWindow) {
     const int screen = DefaultScreen(display);
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, size.width,
-                                              size.height, 0, BlackPixel(display, screen),
-                                              BlackPixel(display, screen));
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, size.width, size.height, 0,
+                                              BlackPixel(display, screen), BlackPixel(display, screen));
     XStoreName(display, window, "Pyrolume");
     XClassHint hint{const_cast<char*>("pyrolume"), const_cast<char*>("Pyrolume")};
     XSetClassHint(display, window, &hint);

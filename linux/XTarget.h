@@ -12,8 +12,8 @@ struct XTarget {
     Visual* visual;
     int depth;
     int width, height;
-    bool ownWindow;      // made by us (-window); the others belong to someone else
-    Atom deleteWindow;   // the window manager's close request, for our own window
+    bool ownWindow;     // made by us (-window); the others belong to someone else
+    Atom deleteWindow;  // the window manager's close request, for our own window
 };
 
 // -root: the window XScreenSaver names in XSCREENSAVER_WINDOW, else the screen's root

@@ -5,7 +5,7 @@
 
 // One blur pass as a filter routine runs it.
 struct BlurPassJob {
-    uint32_t* picture;   // the working picture, width * height pixels, rows in order
+    uint32_t* picture;  // the working picture, width * height pixels, rows in order
     int width;
     int height;
     // Where the first computed pixel's two display pixels go (the routine's display

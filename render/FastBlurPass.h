@@ -26,10 +26,9 @@
 namespace {
 
 constexpr uint32_t byte3 = 0xFF000000u;
-constexpr uint32_t bytes0And2 = 0x00FF00FFu;   // each byte alone in a 16-bit lane
+constexpr uint32_t bytes0And2 = 0x00FF00FFu;  // each byte alone in a 16-bit lane
 
-inline uint32_t byte1Of(const uint32_t* pixel)
-{
+inline uint32_t byte1Of(const uint32_t* pixel) {
     return reinterpret_cast<const unsigned char*>(pixel)[1];
 }
 
@@ -37,26 +36,23 @@ inline uint32_t byte1Of(const uint32_t* pixel)
 // Bytes 0 and 2 are summed side by side in 16-bit lanes, where no sum reaches the next
 // lane; so are bytes 1 and 3, or byte 1 alone.
 template <bool keepByte3>
-uint32_t averageOfFour(uint32_t left, const uint32_t* right, const uint32_t* up,
-                       const uint32_t* down)
-{
-    const uint32_t even = (((left & bytes0And2) + (*right & bytes0And2) + (*up & bytes0And2) +
-                            (*down & bytes0And2)) >> 2) & bytes0And2;
+uint32_t averageOfFour(uint32_t left, const uint32_t* right, const uint32_t* up, const uint32_t* down) {
+    const uint32_t even =
+        (((left & bytes0And2) + (*right & bytes0And2) + (*up & bytes0And2) + (*down & bytes0And2)) >> 2) & bytes0And2;
     if (keepByte3) {
-        const uint32_t green = (((left >> 8) & 0xFFu) + byte1Of(right) + byte1Of(up) +
-                                byte1Of(down)) >> 2;
+        const uint32_t green = (((left >> 8) & 0xFFu) + byte1Of(right) + byte1Of(up) + byte1Of(down)) >> 2;
         return even | (green << 8);
     }
-    const uint32_t odd = ((((left >> 8) & bytes0And2) + ((*right >> 8) & bytes0And2) +
-                           ((*up >> 8) & bytes0And2) + ((*down >> 8) & bytes0And2)) >> 2) &
+    const uint32_t odd = ((((left >> 8) & bytes0And2) + ((*right >> 8) & bytes0And2) + ((*up >> 8) & bytes0And2) +
+                           ((*down >> 8) & bytes0And2)) >>
+                          2) &
                          bytes0And2;
     return even | (odd << 8);
 }
 
 // Writes a result; keepByte3 writes bytes 0 to 2 only.
 template <bool keepByte3>
-void storePixel(uint32_t* at, uint32_t pixel)
-{
+void storePixel(uint32_t* at, uint32_t pixel) {
     if (keepByte3) {
         unsigned char* const bytes = reinterpret_cast<unsigned char*>(at);
         const uint16_t low = static_cast<uint16_t>(pixel);
@@ -71,9 +67,8 @@ void storePixel(uint32_t* at, uint32_t pixel)
 // (p, k, rowEnd, w, display, left) blurs blocks from k on while they fit before rowEnd,
 // moves display and left on, and returns where it stopped.
 template <class Blocks, bool keepByte3, bool withDisplay>
-void runBlurPass(uint32_t* p, int w, int h, uint32_t* display)
-{
-    const int end = w * h - w - 1;   // one past the last computed pixel
+void runBlurPass(uint32_t* p, int w, int h, uint32_t* display) {
+    const int end = w * h - w - 1;  // one past the last computed pixel
     uint32_t left = p[w];
     for (int k = w + 1; k < end;) {
         const int rowEnd = end - k > w ? k + w : end;
@@ -93,8 +88,7 @@ void runBlurPass(uint32_t* p, int w, int h, uint32_t* display)
 }
 
 template <class Blocks>
-void runBlurPass(const BlurPassJob& job)
-{
+void runBlurPass(const BlurPassJob& job) {
     if (job.display) {
         if (job.keepByte3)
             runBlurPass<Blocks, true, true>(job.picture, job.width, job.height, job.display);

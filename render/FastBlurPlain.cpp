@@ -6,15 +6,13 @@ namespace {
 
 struct NoBlocks {
     template <bool keepByte3, bool withDisplay>
-    static int blurRow(uint32_t*, int k, int, int, uint32_t*&, uint32_t&)
-    {
+    static int blurRow(uint32_t*, int k, int, int, uint32_t*&, uint32_t&) {
         return k;
     }
 };
 
 }  // namespace
 
-void blurPassPlain(const BlurPassJob& job)
-{
+void blurPassPlain(const BlurPassJob& job) {
     runBlurPass<NoBlocks>(job);
 }

@@ -5,15 +5,13 @@ namespace {
 
 struct ShiftedPixels {
     template <int n>
-    static __m128i align(__m128i current, __m128i previous)
-    {
+    static __m128i align(__m128i current, __m128i previous) {
         return _mm_or_si128(_mm_slli_si128(current, 4 * n), _mm_srli_si128(previous, 16 - 4 * n));
     }
 };
 
 }  // namespace
 
-void blurPassSse2(const BlurPassJob& job)
-{
+void blurPassSse2(const BlurPassJob& job) {
     runBlurPass<BlocksOf<XmmLanes<ShiftedPixels>>>(job);
 }

@@ -8,15 +8,13 @@ namespace {
 
 struct AlignedPixels {
     template <int n>
-    static __m128i align(__m128i current, __m128i previous)
-    {
+    static __m128i align(__m128i current, __m128i previous) {
         return _mm_alignr_epi8(current, previous, 16 - 4 * n);
     }
 };
 
 }  // namespace
 
-void blurPassSsse3(const BlurPassJob& job)
-{
+void blurPassSsse3(const BlurPassJob& job) {
     runBlurPass<BlocksOf<XmmLanes<AlignedPixels>>>(job);
 }

@@ -4,8 +4,7 @@
 
 #include "render/SpView.h"
 
-void blurPassOnePixelPortable(SpView& view, uint32_t* display)
-{
+void blurPassOnePixelPortable(SpView& view, uint32_t* display) {
     constexpr uint32_t untouchedByte = 0xFF000000u;
     const int w = view.workWidth;
     const int pixelCount = w * view.workHeight;

@@ -8,18 +8,17 @@ constexpr int presetValueCount = 15;
 constexpr size_t listNameLimit = 254;
 
 // The record's fields in the order of the numbers of a preset text.
-constexpr int32_t PresetParams::* const fieldsInTextOrder[presetValueCount] = {
-    &PresetParams::redBase,     &PresetParams::redRange,      &PresetParams::greenBase,
-    &PresetParams::greenRange,  &PresetParams::blueBase,      &PresetParams::blueRange,
-    &PresetParams::ringRadius,  &PresetParams::ringWidth,     &PresetParams::speed,
-    &PresetParams::radialSpeed, &PresetParams::burstInterval, &PresetParams::coreTime,
-    &PresetParams::fadeStep,    &PresetParams::radialX,       &PresetParams::radialY,
+constexpr int32_t PresetParams::*const fieldsInTextOrder[presetValueCount] = {
+    &PresetParams::redBase,  &PresetParams::redRange,    &PresetParams::greenBase,     &PresetParams::greenRange,
+    &PresetParams::blueBase, &PresetParams::blueRange,   &PresetParams::ringRadius,    &PresetParams::ringWidth,
+    &PresetParams::speed,    &PresetParams::radialSpeed, &PresetParams::burstInterval, &PresetParams::coreTime,
+    &PresetParams::fadeStep, &PresetParams::radialX,     &PresetParams::radialY,
 };
 
 // Divisors and counts the engine relies on being at least 1.
-constexpr int32_t PresetParams::* const fieldsKeptPositive[] = {
-    &PresetParams::redRange, &PresetParams::greenRange, &PresetParams::blueRange,
-    &PresetParams::ringWidth, &PresetParams::radialX,   &PresetParams::radialY,
+constexpr int32_t PresetParams::*const fieldsKeptPositive[] = {
+    &PresetParams::redRange,  &PresetParams::greenRange, &PresetParams::blueRange,
+    &PresetParams::ringWidth, &PresetParams::radialX,    &PresetParams::radialY,
 };
 
 // The name may be long; only this many leading characters are searched for its end.
@@ -27,13 +26,11 @@ constexpr size_t nameSearchLength = 255;
 // Where the numbers begin when that search finds no ">".
 constexpr size_t numbersStartWithoutName = 256;
 
-bool isBlank(char c)
-{
+bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c)
-{
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -42,8 +39,7 @@ bool isDigit(char c)
 // to the first other character. The value wraps around in 32 bits.
 class NumberReader {
 public:
-    void add(char c)
-    {
+    void add(char c) {
         switch (phase) {
         case Phase::leading:
             if (isBlank(c))
@@ -66,10 +62,7 @@ public:
         }
     }
 
-    int32_t value() const
-    {
-        return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
-    }
+    int32_t value() const { return static_cast<int32_t>(negative ? 0u - magnitude : magnitude); }
 
 private:
     enum class Phase { leading, digits, ignoring };
@@ -78,16 +71,14 @@ private:
     uint32_t magnitude = 0;
 };
 
-size_t boundedLength(const char* text, size_t maxLength)
-{
+size_t boundedLength(const char* text, size_t maxLength) {
     size_t length = 0;
     while (length < maxLength && text[length] != '\0')
         ++length;
     return length;
 }
 
-size_t numbersStart(const char* text, size_t length)
-{
+size_t numbersStart(const char* text, size_t length) {
     for (size_t i = 0; i < nameSearchLength && i < length; ++i) {
         if (text[i] == '>')
             return i + 1;
@@ -97,13 +88,11 @@ size_t numbersStart(const char* text, size_t length)
 
 }  // namespace
 
-PresetParams parsePresetText(const char* text)
-{
+PresetParams parsePresetText(const char* text) {
     return parsePresetText(text, static_cast<size_t>(-1));
 }
 
-PresetParams parsePresetText(const char* text, size_t maxLength)
-{
+PresetParams parsePresetText(const char* text, size_t maxLength) {
     int32_t values[presetValueCount] = {};
     int valuesRead = 0;
     NumberReader number;
@@ -127,8 +116,7 @@ PresetParams parsePresetText(const char* text, size_t maxLength)
     return params;
 }
 
-std::string formatPresetParams(const PresetParams& params)
-{
+std::string formatPresetParams(const PresetParams& params) {
     std::string text;
     for (auto field : fieldsInTextOrder) {
         char number[16];
@@ -138,8 +126,7 @@ std::string formatPresetParams(const PresetParams& params)
     return text;
 }
 
-std::string presetListName(std::string_view text)
-{
+std::string presetListName(std::string_view text) {
     if (text.empty())
         return {};
     const std::string_view name = text.substr(1, listNameLimit);

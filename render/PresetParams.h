@@ -32,10 +32,12 @@ std::string formatPresetParams(const PresetParams& params);
 // first ">", or to its end when there is none; at most 254 characters.
 std::string presetListName(std::string_view text);
 
-constexpr int presetSlotCount = 128;   // slots of a preset library
-constexpr int presetSlotSize = 255;    // bytes per slot, zero byte included
+constexpr int presetSlotCount = 128;  // slots of a preset library
+constexpr int presetSlotSize = 255;   // bytes per slot, zero byte included
 // Whether a text of this many characters fits a slot with its zero byte.
-constexpr bool fitsPresetSlot(size_t length) { return length < presetSlotSize; }
+constexpr bool fitsPresetSlot(size_t length) {
+    return length < presetSlotSize;
+}
 constexpr int builtinPresetCount = 19;
 // The texts the engine puts into slots 0..18 of a new library.
 extern const char* const builtinPresetTexts[builtinPresetCount];

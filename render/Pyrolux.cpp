@@ -9,33 +9,29 @@
 
 namespace {
 
-constexpr int initialPresetCount = 18;   // the last built-in stays out of random picks
-constexpr int blackParticles = 149;      // the last particles of a burst
+constexpr int initialPresetCount = 18;  // the last built-in stays out of random picks
+constexpr int blackParticles = 149;     // the last particles of a burst
 constexpr int blackParticleExtraDelay = 10;
-constexpr int fadeThreshold = 11;        // smaller channels burn out at once
-constexpr double pseudoPi = 3.14;        // the angles' own scale, not the real pi
+constexpr int fadeThreshold = 11;  // smaller channels burn out at once
+constexpr double pseudoPi = 3.14;  // the angles' own scale, not the real pi
 constexpr double degreeScale = 1.0 / 180;
 
 // Integer arithmetic on parameters that callers may set to anything: wraps around in
 // 32 bits instead of overflowing, and a remainder by 0 is 0.
-int32_t wrapAdd(int32_t a, int32_t b)
-{
+int32_t wrapAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-int32_t remainderOf(int32_t a, int32_t n)
-{
+int32_t remainderOf(int32_t a, int32_t n) {
     return n == 0 ? 0 : a % n;
 }
 
-int32_t drawModulo(int32_t n)
-{
+int32_t drawModulo(int32_t n) {
     return remainderOf(drawRandom(), n);
 }
 
 // Truncation toward zero that saturates instead of overflowing; NaN gives 0.
-int32_t truncToInt(double value)
-{
+int32_t truncToInt(double value) {
     if (!(value == value))
         return 0;
     if (value >= 2147483648.0)
@@ -46,36 +42,30 @@ int32_t truncToInt(double value)
 }
 
 // +1 with probability 1/2, 0 and -1 with 1/4 each: one draw, or two.
-int drawSign()
-{
+int drawSign() {
     if (drawRandom() % 2 == 0)
         return 1;
     return drawRandom() % 2 == 0 ? 0 : -1;
 }
 
 // One velocity component: a magnitude draw, then the sign draws.
-float drawVelocity(float speed, double direction)
-{
+float drawVelocity(float speed, double direction) {
     const double magnitude = drawRandom() % 100;
     const int sign = drawSign();
     return static_cast<float>(sign * (magnitude * 0.01) * (0.1 * speed * direction));
 }
 
-int32_t fadeChannel(int32_t value, int32_t fadeStep)
-{
-    return value >= fadeThreshold ? static_cast<int32_t>(static_cast<uint32_t>(value) -
-                                                         static_cast<uint32_t>(fadeStep))
+int32_t fadeChannel(int32_t value, int32_t fadeStep) {
+    return value >= fadeThreshold ? static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(fadeStep))
                                   : 0;
 }
 
-uint32_t colourWord(int32_t blue, int32_t green, int32_t red, int32_t spare)
-{
+uint32_t colourWord(int32_t blue, int32_t green, int32_t red, int32_t spare) {
     return (static_cast<uint32_t>(blue) << 24) + (static_cast<uint32_t>(green) << 16) +
            (static_cast<uint32_t>(red) << 8) + static_cast<uint32_t>(spare);
 }
 
-void pickRandomPreset(Pyrolux& engine)
-{
+void pickRandomPreset(Pyrolux& engine) {
     const int32_t usableSlots = engine.usedPresetSlots();
     if (usableSlots == 0)
         return;
@@ -84,8 +74,7 @@ void pickRandomPreset(Pyrolux& engine)
     engine.applyPresetSlot(slot);
 }
 
-void spawnParticle(Pyrolux& engine, int i)
-{
+void spawnParticle(Pyrolux& engine, int i) {
     if (remainderOf(i, engine.groupSize) == 0) {
         const int32_t blue = wrapAdd(drawModulo(engine.blueRange), engine.blueBase);
         const int32_t green = wrapAdd(drawModulo(engine.greenRange), engine.greenBase);
@@ -96,17 +85,12 @@ void spawnParticle(Pyrolux& engine, int i)
     const int32_t radius = wrapAdd(drawModulo(wrapAdd(engine.ringWidth, 1)), engine.ringRadius);
 
     if (engine.radialSpeed <= 5) {
-        engine.posX[i] = static_cast<float>(
-            engine.centreX + radius * std::sin(angle * pseudoPi / engine.radialX));
-        engine.posY[i] = static_cast<float>(
-            engine.centreY + radius * std::cos(angle * pseudoPi / engine.radialY));
+        engine.posX[i] = static_cast<float>(engine.centreX + radius * std::sin(angle * pseudoPi / engine.radialX));
+        engine.posY[i] = static_cast<float>(engine.centreY + radius * std::cos(angle * pseudoPi / engine.radialY));
     } else {
-        const int32_t spiralRadius =
-            truncToInt(static_cast<double>(i) / engine.radialSpeed + radius);
-        engine.posX[i] = static_cast<float>(
-            engine.centreX + spiralRadius * std::sin(i * pseudoPi / engine.radialX));
-        engine.posY[i] = static_cast<float>(
-            engine.centreY + spiralRadius * std::cos(i * pseudoPi / engine.radialY));
+        const int32_t spiralRadius = truncToInt(static_cast<double>(i) / engine.radialSpeed + radius);
+        engine.posX[i] = static_cast<float>(engine.centreX + spiralRadius * std::sin(i * pseudoPi / engine.radialX));
+        engine.posY[i] = static_cast<float>(engine.centreY + spiralRadius * std::cos(i * pseudoPi / engine.radialY));
     }
 
     const double direction = angle * pseudoPi * degreeScale;
@@ -122,8 +106,7 @@ void spawnParticle(Pyrolux& engine, int i)
     engine.colour[i] = engine.groupColour;
 }
 
-void startBurst(Pyrolux& engine)
-{
+void startBurst(Pyrolux& engine) {
     engine.centreX = engine.view->workWidth / 2;
     engine.centreY = engine.view->workHeight / 2;
     if (engine.randomPreset)
@@ -133,8 +116,7 @@ void startBurst(Pyrolux& engine)
         spawnParticle(engine, i);
 }
 
-void moveFadeDraw(Pyrolux& engine)
-{
+void moveFadeDraw(Pyrolux& engine) {
     const int w = engine.view->workWidth;
     const float drawLimitX = static_cast<float>(w - 2);
     const float drawLimitY = static_cast<float>(engine.view->workHeight - 2);
@@ -159,8 +141,7 @@ void moveFadeDraw(Pyrolux& engine)
         if (!(y >= 2.0f && y < drawLimitY && x >= 2.0f && x < drawLimitX))
             continue;
         // Pixel bytes 0, 1, 2 are blue, green, red; byte 3 keeps what it held.
-        const uint32_t pixel = (static_cast<uint32_t>(blue) & 0xFFu) |
-                               ((static_cast<uint32_t>(green) & 0xFFu) << 8) |
+        const uint32_t pixel = (static_cast<uint32_t>(blue) & 0xFFu) | ((static_cast<uint32_t>(green) & 0xFFu) << 8) |
                                ((static_cast<uint32_t>(red) & 0xFFu) << 16);
         uint32_t* const centre = picture + static_cast<int>(y) * w + static_cast<int>(x);
         uint32_t* const cross[5] = {centre - 1, centre, centre + 1, centre - w, centre + w};
@@ -171,9 +152,7 @@ void moveFadeDraw(Pyrolux& engine)
 
 }  // namespace
 
-Pyrolux::Pyrolux(SpView* view_, int32_t filterAfterStep_)
-    : filterAfterStep(filterAfterStep_), view(view_)
-{
+Pyrolux::Pyrolux(SpView* view_, int32_t filterAfterStep_) : filterAfterStep(filterAfterStep_), view(view_) {
     emptyPresetLibrary();
     for (const char* text : builtinPresetTexts)
         appendPreset(text);
@@ -202,13 +181,11 @@ Pyrolux::Pyrolux(SpView* view_, int32_t filterAfterStep_)
     randomPreset = 1;
 }
 
-void Pyrolux::applyPreset(const char* text)
-{
+void Pyrolux::applyPreset(const char* text) {
     applyParams(parsePresetText(text));
 }
 
-void Pyrolux::applyParams(const PresetParams& params)
-{
+void Pyrolux::applyParams(const PresetParams& params) {
     redBase = params.redBase;
     redRange = params.redRange;
     greenBase = params.greenBase;
@@ -226,8 +203,7 @@ void Pyrolux::applyParams(const PresetParams& params)
     radialY = params.radialY;
 }
 
-void Pyrolux::step()
-{
+void Pyrolux::step() {
     // A countdown at 0 or below starts a burst; counting down only from above 0 keeps
     // the most negative interval from wrapping into a long wait.
     if (burstCountdown > 0)
@@ -239,8 +215,7 @@ void Pyrolux::step()
         view->filterFrame();
 }
 
-PresetParams Pyrolux::currentParams() const
-{
+PresetParams Pyrolux::currentParams() const {
     PresetParams params;
     params.redBase = redBase;
     params.redRange = redRange;
@@ -260,8 +235,7 @@ PresetParams Pyrolux::currentParams() const
     return params;
 }
 
-int32_t Pyrolux::usedPresetSlots() const
-{
+int32_t Pyrolux::usedPresetSlots() const {
     return std::clamp(presetCount, 0, presetSlotCount);
 }
 
@@ -269,15 +243,13 @@ namespace {
 
 // Where slot k begins in the library, the library's end for k = presetSlotCount: the one
 // place that knows.
-size_t slotOffset(int32_t k)
-{
+size_t slotOffset(int32_t k) {
     assert(k >= 0 && k <= presetSlotCount);
     return static_cast<size_t>(k) * presetSlotSize;
 }
 
 // The text and zeros after it, when the text with its zero byte fits a slot.
-bool putSlotText(char* slot, std::string_view text)
-{
+bool putSlotText(char* slot, std::string_view text) {
     if (!fitsPresetSlot(text.size()))
         return false;
     std::memset(slot, 0, presetSlotSize);
@@ -287,51 +259,43 @@ bool putSlotText(char* slot, std::string_view text)
 
 }  // namespace
 
-std::string_view Pyrolux::presetSlot(int32_t k) const
-{
+std::string_view Pyrolux::presetSlot(int32_t k) const {
     assert(k < presetSlotCount);
     const char* slot = presetLibrary + slotOffset(k);
     const void* zero = std::memchr(slot, '\0', presetSlotSize);
     return {slot, zero ? static_cast<size_t>(static_cast<const char*>(zero) - slot) : presetSlotSize};
 }
 
-std::string Pyrolux::presetSlotName(int32_t k) const
-{
+std::string Pyrolux::presetSlotName(int32_t k) const {
     return presetListName(presetSlot(k));
 }
 
-void Pyrolux::applyPresetSlot(int32_t k)
-{
+void Pyrolux::applyPresetSlot(int32_t k) {
     const std::string_view text = presetSlot(k);
     applyParams(parsePresetText(text.data(), text.size()));
 }
 
-void Pyrolux::emptyPresetLibrary()
-{
+void Pyrolux::emptyPresetLibrary() {
     presetCount = 0;
     std::memset(presetLibrary, 0, sizeof presetLibrary);
 }
 
-int32_t Pyrolux::appendPreset(std::string_view text)
-{
+int32_t Pyrolux::appendPreset(std::string_view text) {
     if (presetCount < 0 || presetCount >= presetSlotCount ||
         !putSlotText(presetLibrary + slotOffset(presetCount), text))
         return -1;
     return presetCount++;
 }
 
-bool Pyrolux::replacePreset(int32_t k, std::string_view text)
-{
+bool Pyrolux::replacePreset(int32_t k, std::string_view text) {
     return k >= 0 && k < usedPresetSlots() && putSlotText(presetLibrary + slotOffset(k), text);
 }
 
-std::string_view Pyrolux::usedPresetBlock() const
-{
+std::string_view Pyrolux::usedPresetBlock() const {
     return {presetLibrary, slotOffset(usedPresetSlots())};
 }
 
-void Pyrolux::loadPresetBlock(std::string_view block)
-{
+void Pyrolux::loadPresetBlock(std::string_view block) {
     const int32_t slots = static_cast<int32_t>(std::min(block.size() / presetSlotSize, size_t{presetSlotCount}));
     std::copy_n(block.data(), slotOffset(slots), presetLibrary);
     presetCount = slots;

@@ -22,10 +22,10 @@ public:
     float posY[particleCapacity];
     float velX[particleCapacity];
     float velY[particleCapacity];
-    uint32_t colour[particleCapacity];   // blue << 24 | green << 16 | red << 8 | spare
+    uint32_t colour[particleCapacity];  // blue << 24 | green << 16 | red << 8 | spare
     int32_t delay[particleCapacity];
     int32_t filterAfterStep;
-    SpView* view;                        // not owned
+    SpView* view;  // not owned
     int32_t centreX;
     int32_t centreY;
     int32_t burstCountdown;

@@ -25,25 +25,23 @@ struct ProcessorFeatures {
 // The processor's feature query: leaf 1 (EDX, ECX) and leaf 7 (EBX).
 constexpr unsigned cpuidFeatureLeaf = 1;
 constexpr unsigned cpuidExtendedFeatureLeaf = 7;
-constexpr unsigned mmxFeatureBit = 1u << 23;        // leaf 1, EDX
-constexpr unsigned sse2FeatureBit = 1u << 26;       // leaf 1, EDX
-constexpr unsigned ssse3FeatureBit = 1u << 9;       // leaf 1, ECX
-constexpr unsigned osSavesStateBit = 1u << 27;      // leaf 1, ECX: XGETBV available
-constexpr unsigned avxFeatureBit = 1u << 28;        // leaf 1, ECX
-constexpr unsigned avx2FeatureBit = 1u << 5;        // leaf 7, EBX
-constexpr unsigned sseAndAvxStateSaved = 0x6;       // XCR0 bits 1 and 2
+constexpr unsigned mmxFeatureBit = 1u << 23;    // leaf 1, EDX
+constexpr unsigned sse2FeatureBit = 1u << 26;   // leaf 1, EDX
+constexpr unsigned ssse3FeatureBit = 1u << 9;   // leaf 1, ECX
+constexpr unsigned osSavesStateBit = 1u << 27;  // leaf 1, ECX: XGETBV available
+constexpr unsigned avxFeatureBit = 1u << 28;    // leaf 1, ECX
+constexpr unsigned avx2FeatureBit = 1u << 5;    // leaf 7, EBX
+constexpr unsigned sseAndAvxStateSaved = 0x6;   // XCR0 bits 1 and 2
 
 // Extended register state the operating system saves on a thread switch (XCR0).
-unsigned savedRegisterState()
-{
+unsigned savedRegisterState() {
     unsigned eax = 0, edx = 0;
     // xgetbv, spelled as bytes so that no compiler option is needed for it.
     __asm__ volatile(".byte 0x0f, 0x01, 0xd0" : "=a"(eax), "=d"(edx) : "c"(0));
     return eax;
 }
 
-ProcessorFeatures queryProcessor()
-{
+ProcessorFeatures queryProcessor() {
     ProcessorFeatures features;
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (!__get_cpuid(cpuidFeatureLeaf, &eax, &ebx, &ecx, &edx))
@@ -60,8 +58,7 @@ ProcessorFeatures queryProcessor()
 }
 #else
 // Other processors have none of these instruction sets.
-ProcessorFeatures queryProcessor()
-{
+ProcessorFeatures queryProcessor() {
     return {};
 }
 #endif
@@ -69,8 +66,7 @@ ProcessorFeatures queryProcessor()
 // One blur pass along the chosen path: keepByte3 for the portable routine's pass, not
 // for the MMX routines', which blur all four bytes. display null leaves the display
 // picture alone.
-void blurPass(SpView& view, uint32_t* display, bool keepByte3)
-{
+void blurPass(SpView& view, uint32_t* display, bool keepByte3) {
     const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3};
     switch (blurPath()) {
     case BlurPath::onePixel:
@@ -80,7 +76,7 @@ void blurPass(SpView& view, uint32_t* display, bool keepByte3)
         else
             blurPassOnePixelMmx(view, display);
 #else
-        else   // without x86 there is no MMX form: the packed routines' pass is the plain one
+        else  // without x86 there is no MMX form: the packed routines' pass is the plain one
             blurPassPlain(job);
 #endif
         return;
@@ -98,7 +94,7 @@ void blurPass(SpView& view, uint32_t* display, bool keepByte3)
         blurPassAvx2(job);
         return;
 #else
-    case BlurPath::sse2:    // never chosen: blurPathRuns says no
+    case BlurPath::sse2:  // never chosen: blurPathRuns says no
     case BlurPath::ssse3:
     case BlurPath::avx2:
         blurPassPlain(job);
@@ -107,27 +103,23 @@ void blurPass(SpView& view, uint32_t* display, bool keepByte3)
     }
 }
 
-void packedBlurPass(SpView& view, uint32_t* display)
-{
+void packedBlurPass(SpView& view, uint32_t* display) {
     blurPass(view, display, false);
 }
 
-void portableBlurPass(SpView& view, uint32_t* display)
-{
+void portableBlurPass(SpView& view, uint32_t* display) {
     blurPass(view, display, true);
 }
 
 // The path in force; the first use chooses it.
-BlurPath& chosenBlurPath()
-{
+BlurPath& chosenBlurPath() {
     static BlurPath path = fastestBlurPath();
     return path;
 }
 
 }  // namespace
 
-bool blurPathRuns(BlurPath path)
-{
+bool blurPathRuns(BlurPath path) {
     static const ProcessorFeatures features = queryProcessor();
     switch (path) {
     case BlurPath::onePixel:
@@ -143,8 +135,7 @@ bool blurPathRuns(BlurPath path)
     return false;
 }
 
-BlurPath fastestBlurPath()
-{
+BlurPath fastestBlurPath() {
     const BlurPath fastestFirst[] = {BlurPath::avx2, BlurPath::ssse3, BlurPath::sse2};
     for (BlurPath path : fastestFirst) {
         if (blurPathRuns(path))
@@ -153,18 +144,15 @@ BlurPath fastestBlurPath()
     return BlurPath::plain;
 }
 
-BlurPath blurPath()
-{
+BlurPath blurPath() {
     return chosenBlurPath();
 }
 
-void setBlurPath(BlurPath path)
-{
+void setBlurPath(BlurPath path) {
     chosenBlurPath() = path;
 }
 
-SpView::SpView(int width, int height, int hasDisplay_)
-{
+SpView::SpView(int width, int height, int hasDisplay_) {
     seedRandomFromClock();
     frameCount = 0;
     interlaced = 0;
@@ -172,8 +160,8 @@ SpView::SpView(int width, int height, int hasDisplay_)
     hasDisplay = hasDisplay_;
     workWidth = width / 2;
     workHeight = height / 2;
-    const size_t workPixels = static_cast<size_t>(workWidth + allocationMargin) *
-                              static_cast<size_t>(workHeight + allocationMargin);
+    const size_t workPixels =
+        static_cast<size_t>(workWidth + allocationMargin) * static_cast<size_t>(workHeight + allocationMargin);
     // Held until both pictures exist, so that running out of memory for the second one
     // doesn't lose the first.
     std::unique_ptr<uint32_t[]> work(new uint32_t[workPixels]());
@@ -182,14 +170,12 @@ SpView::SpView(int width, int height, int hasDisplay_)
     mmxPresent = queryProcessor().mmx ? 1 : 0;
 }
 
-SpView::~SpView()
-{
+SpView::~SpView() {
     delete[] workBuffer;
     delete[] displayBuffer;
 }
 
-void SpView::filterFrame()
-{
+void SpView::filterFrame() {
     // Counted in unsigned arithmetic: the count wraps around and keeps alternating.
     frameCount = static_cast<int>(static_cast<unsigned>(frameCount) + 1u);
     if (hasDisplay && skipDisplay) {
@@ -216,8 +202,7 @@ void SpView::filterFrame()
         blurEvenRows();
 }
 
-void SpView::clearEdgeRows()
-{
+void SpView::clearEdgeRows() {
     if (workWidth <= 0 || workHeight <= 0)
         return;
     uint32_t* const lastRow = workBuffer + static_cast<ptrdiff_t>(workHeight - 1) * workWidth;
@@ -227,26 +212,22 @@ void SpView::clearEdgeRows()
     }
 }
 
-void SpView::blurOddRows()
-{
+void SpView::blurOddRows() {
     packedBlurPass(*this, displayBuffer + 2 * workWidth + 2);
     clearEdgeRows();
 }
 
-void SpView::blurEvenRows()
-{
+void SpView::blurEvenRows() {
     packedBlurPass(*this, displayBuffer + 4 * workWidth + 2);
     clearEdgeRows();
 }
 
-void SpView::blurOnly()
-{
+void SpView::blurOnly() {
     clearEdgeRows();
     packedBlurPass(*this, nullptr);
 }
 
-void SpView::blurPortable()
-{
+void SpView::blurPortable() {
     portableBlurPass(*this, displayBuffer);
     clearEdgeRows();
 }

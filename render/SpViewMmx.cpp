@@ -6,15 +6,13 @@
 
 namespace {
 
-__m64 widenPixel(uint32_t pixel)
-{
+__m64 widenPixel(uint32_t pixel) {
     return _mm_unpacklo_pi8(_mm_cvtsi32_si64(static_cast<int>(pixel)), _mm_setzero_si64());
 }
 
 }  // namespace
 
-void blurPassOnePixelMmx(SpView& view, uint32_t* display)
-{
+void blurPassOnePixelMmx(SpView& view, uint32_t* display) {
     const int w = view.workWidth;
     const int pixelCount = w * view.workHeight;
     uint32_t* const p = view.workBuffer;

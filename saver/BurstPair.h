@@ -20,8 +20,7 @@ public:
     // filters after every step. viewMade, when given, runs between the two (the engine
     // draws from the random generator when it is made, so a fixed seed goes there).
     // False, and no pair, when memory runs out.
-    bool make(int pictureWidth, int pictureHeight, bool withDisplay,
-              const std::function<void()>& viewMade = nullptr);
+    bool make(int pictureWidth, int pictureHeight, bool withDisplay, const std::function<void()>& viewMade = nullptr);
     void release();
 
     explicit operator bool() const { return engine_ != nullptr; }

@@ -9,8 +9,13 @@ constexpr int saverPictureCount = 6;
 
 PicturePlacement placeSaverPicture(int screenWidth, int screenHeight, PictureSize picture) {
     // Integer division truncates toward zero, also for a screen smaller than the picture.
-    return {Look::fullScreen, picture, true, picture.width, picture.height,
-            (screenWidth - picture.width) / 2, (screenHeight - picture.height) / 2};
+    return {Look::fullScreen,
+            picture,
+            true,
+            picture.width,
+            picture.height,
+            (screenWidth - picture.width) / 2,
+            (screenHeight - picture.height) / 2};
 }
 
 PicturePlacement placePreviewPicture(int windowWidth, int windowHeight) {

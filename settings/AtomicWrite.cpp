@@ -8,8 +8,8 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes) {
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr)
         return false;
-    bool complete = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                    commitFile(file);
+    bool complete =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 && commitFile(file);
     complete = std::fclose(file) == 0 && complete;
     if (complete && replaceFile(temporary, path))
         return true;

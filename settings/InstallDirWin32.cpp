@@ -11,8 +11,7 @@ void lookupInstallDir(char (&installDir)[installDirSize]) {
     char value[installDirSize];
     DWORD type = 0;
     DWORD size = sizeof value;
-    const LONG status =
-        RegQueryValueExA(key, "InstallDir", nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    const LONG status = RegQueryValueExA(key, "InstallDir", nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
         return;

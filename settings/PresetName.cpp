@@ -18,8 +18,8 @@ bool isDeviceName(const std::string& name) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL")
         return true;
-    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
-           base[3] >= '1' && base[3] <= '9';
+    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) && base[3] >= '1' &&
+           base[3] <= '9';
 }
 
 PresetNameProblem formProblem(const std::string& name) {
@@ -42,8 +42,7 @@ PresetNameProblem formProblem(const std::string& name) {
 
 }  // namespace
 
-CheckedPresetName checkPresetName(const char* installDir, const std::string& name,
-                                  const std::string& parameterString) {
+CheckedPresetName checkPresetName(const char* installDir, const std::string& name, const std::string& parameterString) {
     if (const PresetNameProblem problem = formProblem(name); problem != PresetNameProblem::none)
         return {problem, {}};
     std::optional<std::string> path = buildPath(installDir, name + presetFileExtension, savedPresetPathSize);

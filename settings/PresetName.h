@@ -26,5 +26,4 @@ struct CheckedPresetName {
 
 // parameterString is the text that will follow the name in the preset text (the slot
 // limit counts both).
-CheckedPresetName checkPresetName(const char* installDir, const std::string& name,
-                                  const std::string& parameterString);
+CheckedPresetName checkPresetName(const char* installDir, const std::string& name, const std::string& parameterString);

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 struct SettingsRecord {
-    int32_t modeIndex;      // picture size entry 0..5, -1 none selected
-    int32_t interlaced;     // flag
-    int32_t randomPreset;   // flag
-    int32_t presetIndex;    // library slot in force, -1: the current-parameters line is
-    int32_t presetCount;    // library slots stored after the current-parameters line
+    int32_t modeIndex;             // picture size entry 0..5, -1 none selected
+    int32_t interlaced;            // flag
+    int32_t randomPreset;          // flag
+    int32_t presetIndex;           // library slot in force, -1: the current-parameters line is
+    int32_t presetCount;           // library slots stored after the current-parameters line
     unsigned char reserved[1020];  // never interpreted; carried from a read to the next write
 };
 

@@ -18,7 +18,8 @@ TTApplet::TTApplet() : Timer1(tick.tickMilliseconds, true, [this] { Timer1Timer(
 
 void TTApplet::FormResize() {
     const PicturePlacement placement = placePreviewPicture(width(), height());
-    if (!bursts.make(placement.view.width, placement.view.height, placement.withDisplay)) return;
+    if (!bursts.make(placement.view.width, placement.view.height, placement.withDisplay))
+        return;
     Pyrolux& engine = *bursts.engine();
     // A fresh engine's library holds only the built-in presets.
     engine.applyPresetSlot(drawRandom() % engine.presetCount);
@@ -31,7 +32,8 @@ void TTApplet::Timer1Timer() {
 
 void TTApplet::FormPaint() {
     const SpView* view = bursts.view();
-    if (!view) return;
+    if (!view)
+        return;
     ui::showPicture(handle(), view->workBuffer, view->workWidth, view->workHeight,
                     ui::PictureDestination::stretchedTo(width(), height()));
 }

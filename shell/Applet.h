@@ -11,8 +11,8 @@ class TTApplet : public ui::Form {
 public:
     TTApplet();
 
-    ui::Timer Timer1;   // on from creation
-    BurstPair bursts;   // made anew at every resize
+    ui::Timer Timer1;  // on from creation
+    BurstPair bursts;  // made anew at every resize
 
     // Throws the running burst away: a fresh view and engine, a random built-in
     // preset, one step. Without memory for them the window stays black.

@@ -36,21 +36,25 @@ void TfullScreen::FormShow() {
     lastMouseX = -1;
     lastMouseY = -1;
     startFromSettings();
-    if (bursts) bursts.engine()->step();
+    if (bursts)
+        bursts.engine()->step();
     stepCount = 0;
 }
 
 void TfullScreen::startFromSettings() {
     std::optional<std::string> path = settingsFilePath(installDir);
-    if (!path) return;
+    if (!path)
+        return;
     std::optional<SaverSettings> settings = readSaverSettings(*path);
-    if (!settings) return;
+    if (!settings)
+        return;
 
     const PicturePlacement placement =
         placeSaverPicture(width(), height(), pictureSizeForMode(settings->record.modeIndex));
     pictureWidth = placement.view.width;
     pictureHeight = placement.view.height;
-    if (!bursts.make(pictureWidth, pictureHeight, placement.withDisplay)) return;
+    if (!bursts.make(pictureWidth, pictureHeight, placement.withDisplay))
+        return;
     offsetX = placement.left;
     offsetY = placement.top;
     applySaverSettings(*settings, *bursts.engine(), *bursts.view());
@@ -63,7 +67,8 @@ void TfullScreen::Timer1Timer() {
 
 void TfullScreen::FormPaint() {
     const SpView* view = bursts.view();
-    if (!view) return;
+    if (!view)
+        return;
     ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
                     ui::PictureDestination::at(offsetX, offsetY));
 }
@@ -93,6 +98,7 @@ void TfullScreen::closeSaver() {
     bursts.release();
     offsetX = 0;
     offsetY = 0;
-    if (handle()) DestroyWindow(handle());
+    if (handle())
+        DestroyWindow(handle());
     ui::application.terminate();
 }

@@ -18,13 +18,13 @@ public:
     // How far the pointer may wander from where it was first seen, in each direction.
     static constexpr int mouseTolerance = 4;
 
-    ui::Timer Timer1;                 // off until the settings are read
-    BurstPair bursts;                 // the view and its engine
-    int32_t lastMouseX;               // first pointer position since showing; -1 none
+    ui::Timer Timer1;    // off until the settings are read
+    BurstPair bursts;    // the view and its engine
+    int32_t lastMouseX;  // first pointer position since showing; -1 none
     int32_t lastMouseY;
-    int32_t offsetX = 0;              // where the picture's top-left corner is drawn
+    int32_t offsetX = 0;  // where the picture's top-left corner is drawn
     int32_t offsetY = 0;
-    int32_t stepCount = 0;            // steps run by the timer since showing
+    int32_t stepCount = 0;  // steps run by the timer since showing
     char installDir[installDirSize] = {};
     int32_t pictureWidth = 0;
     int32_t pictureHeight = 0;

@@ -8,6 +8,7 @@ bool claimInstance(const char* mutexName) {
 }
 
 void releaseInstance() {
-    if (instanceMutex) ReleaseMutex(instanceMutex);
+    if (instanceMutex)
+        ReleaseMutex(instanceMutex);
     instanceMutex = nullptr;
 }

@@ -8,8 +8,10 @@ namespace {
 // them; a number too large for 32 bits is clamped rather than undefined.
 int32_t readHandleNumber(const char* text) {
     long value = std::strtol(text, nullptr, 10);
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
     return static_cast<int32_t>(value);
 }
 
@@ -17,7 +19,8 @@ int32_t readHandleNumber(const char* text) {
 
 RunSwitch readRunSwitch(const char* args) {
     RunSwitch result = {RunMode::none, 0};
-    if (!args || (args[0] != '/' && args[0] != '-')) return result;
+    if (!args || (args[0] != '/' && args[0] != '-'))
+        return result;
     switch (args[1]) {
     case 'c':
     case 'C':
@@ -31,7 +34,8 @@ RunSwitch readRunSwitch(const char* args) {
     case 'P':
         result.mode = RunMode::preview;
         // Character 3 is skipped whatever it is, but only if it is there at all.
-        if (args[2] != '\0') result.hostHandle = readHandleNumber(args + 3);
+        if (args[2] != '\0')
+            result.hostHandle = readHandleNumber(args + 3);
         break;
     default:
         break;

@@ -8,7 +8,8 @@ TfullScreen* fullScreen = nullptr;
 
 void startConfiguration() {
     ui::application.processMessages();
-    if (!claimInstance("PYLcfg")) return;
+    if (!claimInstance("PYLcfg"))
+        return;
     ui::application.processMessages();
     ui::application.createForm(ConfigureForm);
     ui::application.createForm(namePresetForm);
@@ -16,21 +17,23 @@ void startConfiguration() {
 
 void startSaver() {
     ui::application.processMessages();
-    if (!claimInstance("PYLss")) return;
+    if (!claimInstance("PYLss"))
+        return;
     ui::application.processMessages();
     ui::application.createForm(fullScreen);
 }
 
 void startPreview(HWND hostWindow) {
-    if (!claimInstance("PYLapp")) return;
+    if (!claimInstance("PYLapp"))
+        return;
     ui::application.processMessages();
     // No owner: the preview form lives until the modal loop is over.
     std::unique_ptr<TTApplet, ui::FormDeleter> TApplet(new TTApplet());
     TApplet->createParented(hostWindow);
     RECT client;
     // A handle of 0 or of a window that is gone has no client area: nothing to show.
-    if (!GetClientRect(hostWindow, &client)) return;
-    TApplet->setBounds(client.left, client.top, client.right - client.left,
-                       client.bottom - client.top);
+    if (!GetClientRect(hostWindow, &client))
+        return;
+    TApplet->setBounds(client.left, client.top, client.right - client.left, client.bottom - client.top);
     TApplet->showModal();
 }

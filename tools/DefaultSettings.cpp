@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t defaultModeIndex = 3;   // "640x480"
+constexpr int32_t defaultModeIndex = 3;  // "640x480"
 constexpr const char* usage = "usage: pyrolume-default-settings INSTALLDIR";
 
 bool listedBefore(const std::string& a, const std::string& b) {
@@ -35,8 +35,7 @@ bool listedBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("%s\n", usage);
         return 0;
@@ -69,8 +68,7 @@ int main(int argc, char** argv)
         engine->applyPresetSlot(0);
     }
 
-    if (!writeSettingsFile(*path, processSettingsRecord(), defaultModeIndex, 0, presetIndex,
-                           *engine)) {
+    if (!writeSettingsFile(*path, processSettingsRecord(), defaultModeIndex, 0, presetIndex, *engine)) {
         std::fprintf(stderr, "pyrolume-default-settings: cannot write %s\n", path->c_str());
         return 1;
     }

@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-bool writePng(const std::string& path, const uint32_t* pixels, int width, int height)
-{
+bool writePng(const std::string& path, const uint32_t* pixels, int width, int height) {
     std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
     unsigned char* out = rgb.data();
     for (int row = height - 1; row >= 0; --row) {
@@ -27,8 +26,7 @@ bool writePng(const std::string& path, const uint32_t* pixels, int width, int he
     return written != 0;
 }
 
-bool writeRawPixels(const std::string& path, const uint32_t* pixels, size_t count)
-{
+bool writeRawPixels(const std::string& path, const uint32_t* pixels, size_t count) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;

@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr int minPictureSide = 6;      // a smaller picture has no pixel to blur
+constexpr int minPictureSide = 6;  // a smaller picture has no pixel to blur
 constexpr int maxPictureSide = 4096;
 
 // Digits only, within [low, high].
-bool readNumber(const std::string& text, long long low, long long high, long long& value)
-{
+bool readNumber(const std::string& text, long long low, long long high, long long& value) {
     if (text.empty() || text.size() > 12)
         return false;
     for (char c : text) {
@@ -24,18 +23,15 @@ bool readNumber(const std::string& text, long long low, long long high, long lon
     return value >= low && value <= high;
 }
 
-bool readSize(const std::string& text, RenderOptions& options, std::string& error)
-{
+bool readSize(const std::string& text, RenderOptions& options, std::string& error) {
     const size_t cross = text.find('x');
     long long width = 0, height = 0;
-    if (cross == std::string::npos ||
-        !readNumber(text.substr(0, cross), 0, 1LL << 32, width) ||
+    if (cross == std::string::npos || !readNumber(text.substr(0, cross), 0, 1LL << 32, width) ||
         !readNumber(text.substr(cross + 1), 0, 1LL << 32, height)) {
         error = "wants WIDTHxHEIGHT, such as 640x480, not '" + text + "'";
         return false;
     }
-    if (width < minPictureSide || height < minPictureSide || width > maxPictureSide ||
-        height > maxPictureSide) {
+    if (width < minPictureSide || height < minPictureSide || width > maxPictureSide || height > maxPictureSide) {
         error = text + " is outside 6x6 .. 4096x4096";
         return false;
     }
@@ -48,8 +44,7 @@ bool readSize(const std::string& text, RenderOptions& options, std::string& erro
 // The preset choices exclude each other; the usage line shows them as alternatives.
 const char* const presetChoices[] = {"preset", "builtin", "random"};
 
-bool isPresetChoice(const char* name)
-{
+bool isPresetChoice(const char* name) {
     for (const char* choice : presetChoices) {
         if (std::strcmp(name, choice) == 0)
             return true;
@@ -57,9 +52,7 @@ bool isPresetChoice(const char* name)
     return false;
 }
 
-bool choosePreset(RenderOptions& options, bool& presetChosen, RenderOptions::PresetChoice choice,
-                  std::string& error)
-{
+bool choosePreset(RenderOptions& options, bool& presetChosen, RenderOptions::PresetChoice choice, std::string& error) {
     if (presetChosen) {
         error = "is a second preset choice: give only one of --preset, --builtin and --random";
         return false;
@@ -91,18 +84,14 @@ const RenderRow optionRows[] = {
              return false;
          }
          s.options.builtinSlot = static_cast<int>(slot);
-         return choosePreset(s.options, s.presetChosen, RenderOptions::PresetChoice::builtin,
-                             error);
+         return choosePreset(s.options, s.presetChosen, RenderOptions::PresetChoice::builtin, error);
      }},
     {"random", nullptr, nullptr,
      [](ParseState& s, const std::string&, std::string& error) {
-         return choosePreset(s.options, s.presetChosen, RenderOptions::PresetChoice::random,
-                             error);
+         return choosePreset(s.options, s.presetChosen, RenderOptions::PresetChoice::random, error);
      }},
     {"size", "WxH", nullptr,
-     [](ParseState& s, const std::string& value, std::string& error) {
-         return readSize(value, s.options, error);
-     }},
+     [](ParseState& s, const std::string& value, std::string& error) { return readSize(value, s.options, error); }},
     {"seed", "S", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          long long seed = 0;
@@ -172,12 +161,9 @@ const RenderRow optionRows[] = {
 
 }  // namespace
 
-ParseOutcome parseRenderOptions(int argc, const char* const* argv, RenderOptions& options,
-                                std::string& error)
-{
+ParseOutcome parseRenderOptions(int argc, const char* const* argv, RenderOptions& options, std::string& error) {
     ParseState state{options};
-    const OptionParse outcome =
-        parseOptions(optionRows, OptionDashes::two, argc, argv, state, error);
+    const OptionParse outcome = parseOptions(optionRows, OptionDashes::two, argc, argv, state, error);
     if (outcome != OptionParse::run)
         return outcome;
     if (options.noDisplay && !options.displayDumpFile.empty()) {
@@ -187,8 +173,7 @@ ParseOutcome parseRenderOptions(int argc, const char* const* argv, RenderOptions
     return ParseOutcome::run;
 }
 
-std::string renderUsage()
-{
+std::string renderUsage() {
     std::string usage = "usage: pyrolume-render";
     const RenderRow* previous = nullptr;
     for (const RenderRow& row : optionRows) {

@@ -14,18 +14,16 @@
 namespace {
 
 constexpr int badArgumentsStatus = 2;
-constexpr int fileErrorStatus = 1;   // a file that cannot be read or written
+constexpr int fileErrorStatus = 1;  // a file that cannot be read or written
 
-int complain(const std::string& message, int status)
-{
+int complain(const std::string& message, int status) {
     std::fprintf(stderr, "pyrolume-render: %s\n", message.c_str());
     if (status == badArgumentsStatus)
         std::fprintf(stderr, "%s\n", renderUsage().c_str());
     return status;
 }
 
-void choosePreset(Pyrolux& engine, const RenderOptions& options)
-{
+void choosePreset(Pyrolux& engine, const RenderOptions& options) {
     switch (options.presetChoice) {
     case RenderOptions::PresetChoice::text:
         engine.randomPreset = 0;
@@ -41,20 +39,16 @@ void choosePreset(Pyrolux& engine, const RenderOptions& options)
     }
 }
 
-int writePictures(const SpView& view, const RenderOptions& options)
-{
+int writePictures(const SpView& view, const RenderOptions& options) {
     const size_t workPixels = static_cast<size_t>(view.workWidth) * view.workHeight;
     if (!options.pngFile.empty()) {
         const bool shown = view.hasDisplay
-                               ? writePng(options.pngFile, view.displayBuffer, 2 * view.workWidth,
-                                          2 * view.workHeight)
-                               : writePng(options.pngFile, view.workBuffer, view.workWidth,
-                                          view.workHeight);
+                               ? writePng(options.pngFile, view.displayBuffer, 2 * view.workWidth, 2 * view.workHeight)
+                               : writePng(options.pngFile, view.workBuffer, view.workWidth, view.workHeight);
         if (!shown)
             return complain("cannot write " + options.pngFile, fileErrorStatus);
     }
-    if (!options.workDumpFile.empty() &&
-        !writeRawPixels(options.workDumpFile, view.workBuffer, workPixels))
+    if (!options.workDumpFile.empty() && !writeRawPixels(options.workDumpFile, view.workBuffer, workPixels))
         return complain("cannot write " + options.workDumpFile, fileErrorStatus);
     if (!options.displayDumpFile.empty() &&
         !writeRawPixels(options.displayDumpFile, view.displayBuffer, 4 * workPixels))
@@ -64,8 +58,7 @@ int writePictures(const SpView& view, const RenderOptions& options)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     RenderOptions options;
     std::string error;
     switch (parseRenderOptions(argc, argv, options, error)) {
@@ -84,9 +77,9 @@ int main(int argc, char** argv)
     if (!options.settingsFile.empty()) {
         settings = readSaverSettings(options.settingsFile);
         if (!settings)
-            return complain("cannot read the settings file " + options.settingsFile +
-                                " (missing, or it ends before its record)",
-                            fileErrorStatus);
+            return complain(
+                "cannot read the settings file " + options.settingsFile + " (missing, or it ends before its record)",
+                fileErrorStatus);
         if (!options.sizeGiven) {
             const PictureSize size = pictureSizeForMode(settings->record.modeIndex);
             options.width = size.width;

@@ -12,9 +12,11 @@ std::string programName() {
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string name(path);
     size_t slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) name.erase(0, slash + 1);
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
     size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos) name.erase(dot);
+    if (dot != std::string::npos)
+        name.erase(dot);
     return name;
 }
 
@@ -22,7 +24,8 @@ std::string programName() {
 // Alt+F4 closes the form wherever its focus is: a drop-down list would keep it.
 bool handledAsDialogKey(MSG& message) {
     const Form* form = Form::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
-    if (!form || !form->DialogKeys) return false;
+    if (!form || !form->DialogKeys)
+        return false;
     const bool altHeld = (message.lParam & (1 << 29)) != 0;
     if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && altHeld) {
         SendMessageA(form->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -41,7 +44,8 @@ Application::~Application() {
 
 void Application::destroyForms() {
     mainForm_ = nullptr;
-    while (!forms_.empty()) forms_.pop_back();
+    while (!forms_.empty())
+        forms_.pop_back();
 }
 
 void Application::initialize() {
@@ -60,7 +64,8 @@ void Application::processMessages() {
 }
 
 void Application::dispatch(MSG& message) {
-    if (handledAsDialogKey(message)) return;
+    if (handledAsDialogKey(message))
+        return;
     TranslateMessage(&message);
     DispatchMessageA(&message);
 }
@@ -76,10 +81,11 @@ bool Application::handleMessage() {
 }
 
 void Application::run() {
-    if (!mainForm_) return;
-    if (mainForm_->handle() && !IsWindowVisible(mainForm_->handle())) mainForm_->show();
-    while (!terminated_ && handleMessage()) {
-    }
+    if (!mainForm_)
+        return;
+    if (mainForm_->handle() && !IsWindowVisible(mainForm_->handle()))
+        mainForm_->show();
+    while (!terminated_ && handleMessage()) {}
 }
 
 void Application::terminate() {

@@ -29,7 +29,8 @@ public:
         T* form = new T();
         forms_.emplace_back(form);
         reference = form;
-        if (!mainForm_) mainForm_ = form;
+        if (!mainForm_)
+            mainForm_ = form;
         form->create();
     }
     Form* mainForm() const { return mainForm_; }

@@ -2,8 +2,7 @@
 
 namespace ui {
 
-CheckBox::CheckBox(HWND parent, const Bounds& bounds, const std::string& caption,
-                   const Font& font, COLORREF color)
+CheckBox::CheckBox(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font, COLORREF color)
     : Control(parent, "BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP, bounds, font, color) {}
 
 bool CheckBox::checked() const {
@@ -11,13 +10,15 @@ bool CheckBox::checked() const {
 }
 
 void CheckBox::setChecked(bool checked) {
-    if (!handle() || checked == this->checked()) return;
+    if (!handle() || checked == this->checked())
+        return;
     SendMessageA(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     raise(OnClick);
 }
 
 void CheckBox::command(WORD code) {
-    if (code != BN_CLICKED) return;
+    if (code != BN_CLICKED)
+        return;
     // Toggled from the keyboard, the system's box loses its focus mark under Wine; drawn
     // whole again, it shows it.
     InvalidateRect(handle(), nullptr, TRUE);

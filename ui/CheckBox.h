@@ -9,8 +9,7 @@ namespace ui {
 
 class CheckBox : public Control {
 public:
-    CheckBox(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font,
-             COLORREF color);
+    CheckBox(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font, COLORREF color);
 
     bool checked() const;
     void setChecked(bool checked);

@@ -4,10 +4,8 @@
 
 namespace ui {
 
-ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color,
-                   int dropDownRows)
-    : Control(parent, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, bounds, font,
-              color),
+ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color, int dropDownRows)
+    : Control(parent, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, bounds, font, color),
       dropDownRows_(dropDownRows),
       closedHeight_(bounds.height) {
     // The closed height follows the selection field's height, which the font sets: bring
@@ -18,30 +16,35 @@ ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF
         RECT closed;
         GetWindowRect(handle(), &closed);
         const int difference = closedHeight_ - (closed.bottom - closed.top);
-        if (difference == 0 || fieldHeight + difference <= 0) break;
+        if (difference == 0 || fieldHeight + difference <= 0)
+            break;
         fieldHeight += difference;
         SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
     }
 
     COMBOBOXINFO parts = {};
     parts.cbSize = sizeof parts;
-    if (GetComboBoxInfo(handle(), &parts) && parts.hwndList) adoptWindow(parts.hwndList);
+    if (GetComboBoxInfo(handle(), &parts) && parts.hwndList)
+        adoptWindow(parts.hwndList);
     fitDroppedHeight();
 }
 
 int ComboBox::count() const {
-    if (!handle()) return 0;
+    if (!handle())
+        return 0;
     return static_cast<int>(SendMessageA(handle(), CB_GETCOUNT, 0, 0));
 }
 
 void ComboBox::addItem(const std::string& text) {
-    if (!handle()) return;
+    if (!handle())
+        return;
     SendMessageA(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     fitDroppedHeight();
 }
 
 std::string ComboBox::item(int index) const {
-    if (!handle() || index < 0 || index >= count()) return {};
+    if (!handle() || index < 0 || index >= count())
+        return {};
     const LRESULT length = SendMessageA(handle(), CB_GETLBTEXTLEN, index, 0);
     std::vector<char> text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1);
     SendMessageA(handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
@@ -49,13 +52,15 @@ std::string ComboBox::item(int index) const {
 }
 
 void ComboBox::setItem(int index, const std::string& text) {
-    if (!handle() || index < 0 || index >= count()) return;
+    if (!handle() || index < 0 || index >= count())
+        return;
     SendMessageA(handle(), CB_DELETESTRING, index, 0);
     SendMessageA(handle(), CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 int ComboBox::itemIndex() const {
-    if (!handle()) return -1;
+    if (!handle())
+        return -1;
     const LRESULT index = SendMessageA(handle(), CB_GETCURSEL, 0, 0);
     return index == CB_ERR ? -1 : static_cast<int>(index);
 }
@@ -65,25 +70,28 @@ bool ComboBox::droppedDown() const {
 }
 
 void ComboBox::setItemIndex(int index) {
-    if (!handle()) return;
-    if (index < 0 || index >= count()) index = -1;
+    if (!handle())
+        return;
+    if (index < 0 || index >= count())
+        index = -1;
     SendMessageA(handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void ComboBox::command(WORD code) {
-    if (code == CBN_SELCHANGE) raise(OnChange);
+    if (code == CBN_SELCHANGE)
+        raise(OnChange);
 }
 
 // A drop-down list's window height is its closed height plus the dropped list's.
 void ComboBox::fitDroppedHeight() {
     const int rows = std::clamp(count(), 1, dropDownRows_);
     const LRESULT rowHeight = SendMessageA(handle(), CB_GETITEMHEIGHT, 0, 0);
-    if (rowHeight <= 0) return;
+    if (rowHeight <= 0)
+        return;
     RECT bounds;
     GetWindowRect(handle(), &bounds);
     SetWindowPos(handle(), nullptr, 0, 0, bounds.right - bounds.left,
-                 closedHeight_ + rows * static_cast<int>(rowHeight) + 2,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 closedHeight_ + rows * static_cast<int>(rowHeight) + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace ui

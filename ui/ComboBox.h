@@ -10,8 +10,7 @@ namespace ui {
 class ComboBox : public Control {
 public:
     // bounds.height is the height of the closed list.
-    ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color,
-             int dropDownRows = 8);
+    ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color, int dropDownRows = 8);
 
     int count() const;
     void addItem(const std::string& text);

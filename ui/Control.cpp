@@ -13,11 +13,10 @@ const UINT_PTR parentSubclassId = 1;
 
 }  // namespace
 
-Control::Control(HWND parent, const char* windowClass, const std::string& text, DWORD style,
-                 const Bounds& bounds, const Font& font, COLORREF color, DWORD exStyle)
+Control::Control(HWND parent, const char* windowClass, const std::string& text, DWORD style, const Bounds& bounds,
+                 const Font& font, COLORREF color, DWORD exStyle)
     : font_(font), color_(color), brush_(CreateSolidBrush(color)) {
-    HWND window = createSubclassed(windowClass, text.c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle,
+    HWND window = createSubclassed(windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle,
                                    bounds.left, bounds.top, bounds.width, bounds.height, parent);
     if (!window) {
         DeleteObject(brush_);
@@ -31,14 +30,16 @@ Control::Control(HWND parent, const char* windowClass, const std::string& text, 
 
 Control::~Control() {
     hint_.reset();  // a hint never outlives the control's window
-    if (handle()) RemovePropA(handle(), controlProperty);
+    if (handle())
+        RemovePropA(handle(), controlProperty);
     destroyWindow();
     DeleteObject(brush_);
 }
 
 void Control::setHint(const std::string& text) {
     hint_.reset();
-    if (handle()) hint_ = std::make_unique<Tooltip>(handle(), text);
+    if (handle())
+        hint_ = std::make_unique<Tooltip>(handle(), text);
 }
 
 std::string Control::hint() const {
@@ -46,7 +47,8 @@ std::string Control::hint() const {
 }
 
 std::string Control::windowText() const {
-    if (!handle()) return {};
+    if (!handle())
+        return {};
     std::vector<char> text(GetWindowTextLengthA(handle()) + 1);
     GetWindowTextA(handle(), text.data(), static_cast<int>(text.size()));
     return text.data();
@@ -70,20 +72,24 @@ bool Control::visible() const {
 }
 
 void Control::setVisible(bool visible) {
-    if (handle()) ShowWindow(handle(), visible ? SW_SHOWNA : SW_HIDE);
+    if (handle())
+        ShowWindow(handle(), visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Control::setColor(COLORREF color) {
-    if (color == color_) return;
+    if (color == color_)
+        return;
     color_ = color;
     DeleteObject(brush_);
     brush_ = CreateSolidBrush(color);
-    if (handle()) InvalidateRect(handle(), nullptr, TRUE);
+    if (handle())
+        InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void Control::setFont(const Font& font) {
     font_ = font;
-    if (handle()) SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font)), TRUE);
+    if (handle())
+        SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font)), TRUE);
 }
 
 HBRUSH Control::colours(HDC dc) {
@@ -97,15 +103,16 @@ void Control::adoptWindow(HWND other) {
 }
 
 void Control::raise(const std::function<void()>& handler) {
-    if (handler) application.guarded(handler);
+    if (handler)
+        application.guarded(handler);
 }
 
 Control* Control::fromWindow(HWND window) {
     return window ? static_cast<Control*>(GetPropA(window, controlProperty)) : nullptr;
 }
 
-LRESULT CALLBACK Control::parentProcedure(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK Control::parentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR) {
     switch (message) {
     case WM_COMMAND:
         if (Control* control = fromWindow(reinterpret_cast<HWND>(lParam))) {
@@ -128,7 +135,8 @@ LRESULT CALLBACK Control::parentProcedure(HWND window, UINT message, WPARAM wPar
 }
 
 LRESULT Control::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCDESTROY) RemovePropA(handle(), controlProperty);
+    if (message == WM_NCDESTROY)
+        RemovePropA(handle(), controlProperty);
     return defaultMessage(message, wParam, lParam);
 }
 

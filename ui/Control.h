@@ -38,8 +38,8 @@ public:
 
 protected:
     // Makes the window. Throws std::runtime_error when the system refuses it.
-    Control(HWND parent, const char* windowClass, const std::string& text, DWORD style,
-            const Bounds& bounds, const Font& font, COLORREF color, DWORD exStyle = 0);
+    Control(HWND parent, const char* windowClass, const std::string& text, DWORD style, const Bounds& bounds,
+            const Font& font, COLORREF color, DWORD exStyle = 0);
 
     // The window class of controls that draw themselves: no drawing of its own, the
     // arrow pointer.
@@ -67,8 +67,8 @@ protected:
 
 private:
     static Control* fromWindow(HWND window);
-    static LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR);
 
     Font font_;
     COLORREF color_;

@@ -3,21 +3,23 @@
 namespace ui {
 
 Edit::Edit(HWND parent, const Bounds& bounds, const std::string& text, const Font& font)
-    : Control(parent, "EDIT", text, ES_AUTOHSCROLL | WS_TABSTOP, bounds, font,
-              GetSysColor(COLOR_WINDOW), WS_EX_CLIENTEDGE) {}
+    : Control(parent, "EDIT", text, ES_AUTOHSCROLL | WS_TABSTOP, bounds, font, GetSysColor(COLOR_WINDOW),
+              WS_EX_CLIENTEDGE) {}
 
 std::string Edit::text() const {
     return windowText();
 }
 
 void Edit::setText(const std::string& text) {
-    if (handle()) SetWindowTextA(handle(), text.c_str());
+    if (handle())
+        SetWindowTextA(handle(), text.c_str());
 }
 
 LRESULT Edit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Given the focus by its window's activation or the keyboard, not by a click into
     // its text.
-    if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0) PostMessageA(handle(), EM_SETSEL, 0, -1);
+    if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0)
+        PostMessageA(handle(), EM_SETSEL, 0, -1);
     return Control::handleMessage(message, wParam, lParam);
 }
 

@@ -9,7 +9,8 @@ HFONT fontHandle(const Font& font) {
     static std::map<Key, HFONT> made;
     const Key key{font.name, font.height, font.bold};
     auto found = made.find(key);
-    if (found != made.end()) return found->second;
+    if (found != made.end())
+        return found->second;
 
     LOGFONTA description = {};
     description.lfHeight = -font.height;  // negative: the character height, not the cell's
@@ -18,7 +19,8 @@ HFONT fontHandle(const Font& font) {
     description.lfQuality = DEFAULT_QUALITY;
     lstrcpynA(description.lfFaceName, font.name.c_str(), LF_FACESIZE);
     HFONT handle = CreateFontIndirectA(&description);
-    if (!handle) handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    if (!handle)
+        handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     made.emplace(key, handle);
     return handle;
 }

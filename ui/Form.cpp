@@ -27,10 +27,10 @@ BOOL CALLBACK collectEnabledWindow(HWND window, LPARAM data) {
 std::vector<HWND> disableOtherWindows(HWND keep) {
     WindowSearch search = {keep, {}};
     EnumThreadWindows(GetCurrentThreadId(), &collectEnabledWindow, reinterpret_cast<LPARAM>(&search));
-    for (HWND window : search.found) EnableWindow(window, FALSE);
+    for (HWND window : search.found)
+        EnableWindow(window, FALSE);
     return search.found;
 }
-
 
 }  // namespace
 
@@ -39,11 +39,13 @@ Form::Form() : Color(GetSysColor(COLOR_BTNFACE)) {}
 Form::~Form() {
     // The derived part of this object is already gone: route nothing more to it.
     destroyWindow();
-    if (background_) DeleteObject(background_);
+    if (background_)
+        DeleteObject(background_);
 }
 
 void destroyForm(Form* form) {
-    if (!form) return;
+    if (!form)
+        return;
     application.guarded([form] { form->FormDestroy(); });
     delete form;
 }
@@ -56,7 +58,8 @@ Form* Form::fromHandle(HWND window) {
     // that means nothing here.
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId()) return nullptr;
+    if (process != GetCurrentProcessId())
+        return nullptr;
     return static_cast<Form*>(boundTo(window));
 }
 
@@ -67,7 +70,8 @@ void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
         style |= WS_CHILD | WS_CLIPSIBLINGS;
     } else {
         style |= WS_POPUP;
-        if (FormStyle == fsStayOnTop) exStyle |= WS_EX_TOPMOST;
+        if (FormStyle == fsStayOnTop)
+            exStyle |= WS_EX_TOPMOST;
     }
     if (BorderStyle == bsToolWindow) {
         style |= WS_CAPTION | WS_SYSMENU;
@@ -76,20 +80,23 @@ void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
 }
 
 bool Form::makeWindow() {
-    if (handle() || windowMade_) return handle() != nullptr;
+    if (handle() || windowMade_)
+        return handle() != nullptr;
     registerClass(formClassName, LoadCursorA(nullptr, IDC_ARROW));
 
     DWORD style, exStyle;
     windowStyles(style, exStyle);
-    windowMade_ = createWindow(formClassName, Caption.c_str(), style, exStyle, left_, top_, width_,
-                               height_, parentWindow_) != nullptr;
+    windowMade_ = createWindow(formClassName, Caption.c_str(), style, exStyle, left_, top_, width_, height_,
+                               parentWindow_) != nullptr;
     return windowMade_;
 }
 
 void Form::create() {
-    if (!makeWindow()) throw std::runtime_error("Error creating window.");
+    if (!makeWindow())
+        throw std::runtime_error("Error creating window.");
     FormCreate();
-    if (Visible) show();
+    if (Visible)
+        show();
 }
 
 void Form::createParented(HWND parentWindow) {
@@ -102,7 +109,8 @@ void Form::setBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    if (handle()) SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (handle())
+        SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::setClientSize(int width, int height) {
@@ -115,7 +123,8 @@ void Form::setClientSize(int width, int height) {
 
 void Form::readBounds() {
     RECT bounds;
-    if (!GetWindowRect(handle(), &bounds)) return;
+    if (!GetWindowRect(handle(), &bounds))
+        return;
     MapWindowPoints(HWND_DESKTOP, GetParent(handle()), reinterpret_cast<POINT*>(&bounds), 2);
     left_ = bounds.left;
     top_ = bounds.top;
@@ -124,33 +133,41 @@ void Form::readBounds() {
 }
 
 void Form::show() {
-    if (!makeWindow()) return;
+    if (!makeWindow())
+        return;
     Visible = true;
     FormShow();
-    if (!windowAlive()) return;
+    if (!windowAlive())
+        return;
     ShowWindow(handle(), SW_SHOW);
-    if (!parented_) SetForegroundWindow(handle());
+    if (!parented_)
+        SetForegroundWindow(handle());
 }
 
 int Form::showModal() {
-    if (!makeWindow()) return mrNone;
+    if (!makeWindow())
+        return mrNone;
     ModalResult = mrNone;
     modal_ = true;
     std::vector<HWND> disabled = disableOtherWindows(handle());
     show();
     while (ModalResult == mrNone && !application.terminated() && windowAlive()) {
-        if (!application.handleMessage()) break;
+        if (!application.handleMessage())
+            break;
     }
     modal_ = false;
     // Enabled again before this one hides, so the activation goes back to them.
     for (HWND window : disabled)
-        if (IsWindow(window)) EnableWindow(window, TRUE);
-    if (windowAlive()) ShowWindow(handle(), SW_HIDE);
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+    if (windowAlive())
+        ShowWindow(handle(), SW_HIDE);
     return ModalResult;
 }
 
 void Form::close() {
-    if (handle()) SendMessageA(handle(), WM_CLOSE, 0, 0);
+    if (handle())
+        SendMessageA(handle(), WM_CLOSE, 0, 0);
 }
 
 void Form::activated(WPARAM wParam) {
@@ -161,7 +178,8 @@ void Form::activated(WPARAM wParam) {
     }
     application.guarded([this] { FormActivate(); });
     HWND window = handle();
-    if (!window) return;
+    if (!window)
+        return;
     HWND focus = lastFocus_ && IsChild(window, lastFocus_) && IsWindowVisible(lastFocus_)
                      ? lastFocus_
                      : GetNextDlgTabItem(window, nullptr, FALSE);
@@ -173,7 +191,8 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: {
         if (!background_ || backgroundColor_ != Color) {
-            if (background_) DeleteObject(background_);
+            if (background_)
+                DeleteObject(background_);
             background_ = CreateSolidBrush(Color);
             backgroundColor_ = Color;
         }
@@ -203,14 +222,13 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
         application.guarded([this, wParam] { FormKeyDown(static_cast<WORD>(wParam)); });
         // System keys go on to the system (Alt+F4 closes), once the form has seen them.
-        if (message == WM_SYSKEYDOWN && handle()) return defaultMessage(message, wParam, lParam);
+        if (message == WM_SYSKEYDOWN && handle())
+            return defaultMessage(message, wParam, lParam);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
-        TMouseButton button = message == WM_LBUTTONDOWN ? mbLeft
-                              : message == WM_RBUTTONDOWN ? mbRight
-                                                          : mbMiddle;
+        TMouseButton button = message == WM_LBUTTONDOWN ? mbLeft : message == WM_RBUTTONDOWN ? mbRight : mbMiddle;
         int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
         application.guarded([this, button, x, y] { FormMouseDown(button, x, y); });
         return 0;
@@ -236,7 +254,8 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: {
         bool mayClose = true;
         application.guarded([this, &mayClose] { mayClose = FormCloseQuery(); });
-        if (!mayClose) return 0;
+        if (!mayClose)
+            return 0;
         application.guarded([this] { FormClose(); });
         if (modal_)
             ModalResult = mrCancel;

@@ -32,7 +32,7 @@ public:
     COLORREF Color;          // the background painted before FormPaint; may change at any time
     int Cursor = crDefault;  // crNone: no pointer over the client area
     TFormStyle FormStyle = fsNormal;
-    bool Visible = false;    // shown at the end of create()
+    bool Visible = false;  // shown at the end of create()
     // Keys as in a dialog box: Tab and Shift+Tab move the focus through the controls that
     // take it (WS_TABSTOP), in the order they were made, into group boxes too; Enter
     // clicks the focused button, or else the form's default button; Escape closes the

@@ -4,10 +4,8 @@ namespace ui {
 
 // The box clips its children, so it must fill its own inside: the system's group box
 // draws only its frame and caption.
-GroupBox::GroupBox(HWND parent, const Bounds& bounds, const std::string& caption,
-                   const Font& font, COLORREF color)
-    : Control(parent, "BUTTON", caption, BS_GROUPBOX | WS_CLIPCHILDREN, bounds, font, color,
-              WS_EX_CONTROLPARENT) {}
+GroupBox::GroupBox(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font, COLORREF color)
+    : Control(parent, "BUTTON", caption, BS_GROUPBOX | WS_CLIPCHILDREN, bounds, font, color, WS_EX_CONTROLPARENT) {}
 
 LRESULT GroupBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

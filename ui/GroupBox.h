@@ -7,8 +7,7 @@ namespace ui {
 
 class GroupBox : public Control {
 public:
-    GroupBox(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font,
-             COLORREF color);
+    GroupBox(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font, COLORREF color);
 
 private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

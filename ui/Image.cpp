@@ -9,7 +9,8 @@ Image::Image(HWND parent, const Bounds& bounds, const char* pictureResource, COL
 }
 
 void Image::leaveToParent(const RECT& area) {
-    if (!handle()) return;
+    if (!handle())
+        return;
     RECT client;
     GetClientRect(handle(), &client);
     HRGN shape = CreateRectRgnIndirect(&client);

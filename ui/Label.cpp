@@ -2,8 +2,7 @@
 
 namespace ui {
 
-Label::Label(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font,
-             COLORREF color)
+Label::Label(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font, COLORREF color)
     : Control(parent, "STATIC", caption, SS_LEFT | SS_NOPREFIX, bounds, font, color) {
     fitToCaption();
 }
@@ -13,7 +12,8 @@ std::string Label::caption() const {
 }
 
 void Label::setCaption(const std::string& caption) {
-    if (!handle()) return;
+    if (!handle())
+        return;
     SetWindowTextA(handle(), caption.c_str());
     fitToCaption();
 }
@@ -26,8 +26,7 @@ void Label::fitToCaption() {
     GetTextExtentPoint32A(context, text.c_str(), static_cast<int>(text.size()), &extent);
     SelectObject(context, previous);
     ReleaseDC(handle(), context);
-    SetWindowPos(handle(), nullptr, 0, 0, extent.cx, extent.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle(), nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle(), nullptr, TRUE);
 }
 

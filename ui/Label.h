@@ -8,8 +8,7 @@ namespace ui {
 
 class Label : public Control {
 public:
-    Label(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font,
-          COLORREF color);
+    Label(HWND parent, const Bounds& bounds, const std::string& caption, const Font& font, COLORREF color);
 
     std::string caption() const;
     void setCaption(const std::string& caption);

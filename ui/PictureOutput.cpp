@@ -14,12 +14,13 @@ static_assert(sizeof(PictureDescription) == 44, "header and one colour entry");
 
 }  // namespace
 
-void showPicture(HWND window, const uint32_t* pixels, int width, int height,
-                 const PictureDestination& destination) {
+void showPicture(HWND window, const uint32_t* pixels, int width, int height, const PictureDestination& destination) {
     // GetDC(nullptr) would give the whole screen.
-    if (!window || !IsWindow(window)) return;
+    if (!window || !IsWindow(window))
+        return;
     HDC context = GetDC(window);
-    if (!context) return;
+    if (!context)
+        return;
 
     PictureDescription description = {};
     description.header.biSize = sizeof(BITMAPINFOHEADER);
@@ -32,11 +33,11 @@ void showPicture(HWND window, const uint32_t* pixels, int width, int height,
 
     if (destination.stretched) {
         SetStretchBltMode(context, COLORONCOLOR);
-        StretchDIBits(context, 0, 0, destination.width, destination.height, 0, 0, width, height,
-                      pixels, info, DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(context, 0, 0, destination.width, destination.height, 0, 0, width, height, pixels, info,
+                      DIB_RGB_COLORS, SRCCOPY);
     } else {
-        SetDIBitsToDevice(context, destination.left, destination.top, width, height, 0, 0, 0,
-                          height, pixels, info, DIB_RGB_COLORS);
+        SetDIBitsToDevice(context, destination.left, destination.top, width, height, 0, 0, 0, height, pixels, info,
+                          DIB_RGB_COLORS);
     }
     ReleaseDC(window, context);
 }

@@ -8,20 +8,17 @@
 namespace ui {
 
 struct PictureDestination {
-    int left, top;       // unscaled: where the picture's top-left pixel lands
-    int width, height;   // stretched: the rectangle from (0, 0) the picture fills
+    int left, top;      // unscaled: where the picture's top-left pixel lands
+    int width, height;  // stretched: the rectangle from (0, 0) the picture fills
     bool stretched;
 
     static PictureDestination at(int left, int top) { return {left, top, 0, 0, false}; }
     // Rows and columns the shrinking drops are left out, not blended.
-    static PictureDestination stretchedTo(int width, int height) {
-        return {0, 0, width, height, true};
-    }
+    static PictureDestination stretchedTo(int width, int height) { return {0, 0, width, height, true}; }
 };
 
 // Draws nothing when the window is null or no longer exists: never onto the screen.
 // What falls outside the client area is clipped.
-void showPicture(HWND window, const uint32_t* pixels, int width, int height,
-                 const PictureDestination& destination);
+void showPicture(HWND window, const uint32_t* pixels, int width, int height, const PictureDestination& destination);
 
 }  // namespace ui

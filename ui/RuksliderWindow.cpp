@@ -13,8 +13,7 @@ const char sliderClassName[] = "rukSlider";
 // The buttons a mouse message's wParam reports as held.
 constexpr WPARAM anyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
-HCURSOR systemCursor(rukSlider::Cursor shape)
-{
+HCURSOR systemCursor(rukSlider::Cursor shape) {
     switch (shape) {
     case rukSlider::crHandPoint:
         return LoadCursorA(nullptr, IDC_HAND);
@@ -27,26 +26,23 @@ HCURSOR systemCursor(rukSlider::Cursor shape)
 
 }  // namespace
 
-RuksliderWindow::RuksliderWindow(HWND parent, int left, int top, int width, int height)
-{
+RuksliderWindow::RuksliderWindow(HWND parent, int left, int top, int width, int height) {
     slider_.present = [this](const PixelImage& frame) { present(frame); };
     slider_.showCursor = [](rukSlider::Cursor shape) { SetCursor(systemCursor(shape)); };
     // No class pointer: the slider sets its pointer itself. A new size redraws
     // everything: the pictures are rebuilt and the thumb goes back to its default width.
     registerClass(sliderClassName, nullptr, CS_HREDRAW | CS_VREDRAW);
-    if (!createWindow(sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, left, top,
-                      width, height, parent))
+    if (!createWindow(sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, left, top, width, height,
+                      parent))
         throw std::runtime_error("Error creating window.");
 }
 
-RuksliderWindow::~RuksliderWindow()
-{
+RuksliderWindow::~RuksliderWindow() {
     // The slider's handlers are gone with this object: route nothing more to them.
     destroyWindow();
 }
 
-LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SIZE:
         slider_.resize(LOWORD(lParam), HIWORD(lParam));
@@ -87,24 +83,20 @@ LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-void RuksliderWindow::buttonDown(rukSlider::MouseButton button, LPARAM lParam)
-{
+void RuksliderWindow::buttonDown(rukSlider::MouseButton button, LPARAM lParam) {
     SetCapture(handle());
     slider_.MouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
-void RuksliderWindow::buttonUp(rukSlider::MouseButton button, WPARAM wParam, LPARAM lParam)
-{
+void RuksliderWindow::buttonUp(rukSlider::MouseButton button, WPARAM wParam, LPARAM lParam) {
     slider_.MouseUp(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     // wParam holds the buttons still down after this release.
     if (!(wParam & anyButton) && GetCapture() == handle())
         ReleaseCapture();
 }
 
-void RuksliderWindow::present(const PixelImage& frame)
-{
-    showPicture(handle(), frame.pixels.data(), frame.width, frame.height,
-                PictureDestination::at(0, 0));
+void RuksliderWindow::present(const PixelImage& frame) {
+    showPicture(handle(), frame.pixels.data(), frame.width, frame.height, PictureDestination::at(0, 0));
 }
 
 }  // namespace ui

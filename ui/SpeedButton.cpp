@@ -4,8 +4,8 @@
 
 namespace ui {
 
-SpeedButton::SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource,
-                         const std::string& caption, const Font& font, COLORREF color)
+SpeedButton::SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource, const std::string& caption,
+                         const Font& font, COLORREF color)
     : Control(parent, paintedClass(), caption, WS_TABSTOP, bounds, font, color), caption_(caption) {
     loadJpegResource(pictureResource, picture_);
 }
@@ -13,12 +13,14 @@ SpeedButton::SpeedButton(HWND parent, const Bounds& bounds, const char* pictureR
 // The dialog navigation's Enter without a focused button goes to the control whose
 // identifier is IDOK.
 void SpeedButton::setDefault(bool isDefault) {
-    if (handle()) SetWindowLongPtrA(handle(), GWLP_ID, isDefault ? IDOK : 0);
+    if (handle())
+        SetWindowLongPtrA(handle(), GWLP_ID, isDefault ? IDOK : 0);
 }
 
 // Enter, from the dialog navigation.
 void SpeedButton::command(WORD code) {
-    if (code == BN_CLICKED) raise(OnClick);
+    if (code == BN_CLICKED)
+        raise(OnClick);
 }
 
 bool SpeedButton::pointerInside(LPARAM lParam) const {
@@ -29,7 +31,8 @@ bool SpeedButton::pointerInside(LPARAM lParam) const {
 }
 
 void SpeedButton::setLook(bool hot, bool down) {
-    if (hot == hot_ && down == down_) return;
+    if (hot == hot_ && down == down_)
+        return;
     hot_ = hot;
     down_ = down;
     InvalidateRect(handle(), nullptr, TRUE);
@@ -95,7 +98,8 @@ LRESULT SpeedButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const bool click = GetCapture() == handle() && pointerInside(lParam);
         ReleaseCapture();
         setLook(pointerInside(lParam), false);
-        if (click) raise(OnClick);
+        if (click)
+            raise(OnClick);
         return 0;
     }
     case WM_CAPTURECHANGED:
@@ -112,11 +116,13 @@ LRESULT SpeedButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(handle(), nullptr, TRUE);
         return 0;
     case WM_KEYDOWN:
-        if (wParam != VK_SPACE) break;
+        if (wParam != VK_SPACE)
+            break;
         setLook(hot_, true);
         return 0;
     case WM_KEYUP:
-        if (wParam != VK_SPACE || !down_) break;
+        if (wParam != VK_SPACE || !down_)
+            break;
         setLook(hot_, false);
         raise(OnClick);
         return 0;

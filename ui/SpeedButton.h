@@ -14,8 +14,8 @@ namespace ui {
 
 class SpeedButton : public Control {
 public:
-    SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource,
-                const std::string& caption, const Font& font, COLORREF color);
+    SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource, const std::string& caption,
+                const Font& font, COLORREF color);
 
     const Picture& picture() const { return picture_; }
     // The default button clicks with Enter wherever the focus is in its form, unless it

@@ -20,14 +20,17 @@ Timer::Timer(unsigned interval, bool enabled, std::function<void()> onTimer)
 }
 
 LRESULT Timer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_TIMER) return defaultMessage(message, wParam, lParam);
+    if (message != WM_TIMER)
+        return defaultMessage(message, wParam, lParam);
     // A tick already queued when the timer was switched off is dropped.
-    if (enabled_) onTimer_();
+    if (enabled_)
+        onTimer_();
     return 0;
 }
 
 void Timer::setEnabled(bool enabled) {
-    if (enabled == enabled_) return;
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     update();
 }
@@ -39,7 +42,8 @@ void Timer::setInterval(unsigned milliseconds) {
 
 void Timer::update() {
     KillTimer(handle(), timerId);
-    if (enabled_ && interval_ > 0) SetTimer(handle(), timerId, interval_, nullptr);
+    if (enabled_ && interval_ > 0)
+        SetTimer(handle(), timerId, interval_, nullptr);
 }
 
 }  // namespace ui

@@ -10,7 +10,8 @@ const int wrapWidth = 320;
 
 void loadTooltipClass() {
     static bool loaded = false;
-    if (loaded) return;
+    if (loaded)
+        return;
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES};
     loaded = InitCommonControlsEx(&classes) != FALSE;
 }
@@ -29,22 +30,24 @@ TOOLINFOA toolFor(HWND control, const char* text) {
 
 Tooltip::Tooltip(HWND control, const std::string& text) : control_(control) {
     loadTooltipClass();
-    tip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                           GetAncestor(control, GA_ROOT), nullptr, GetModuleHandleA(nullptr),
-                           nullptr);
-    if (!tip_) return;
+    tip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(control, GA_ROOT), nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+    if (!tip_)
+        return;
     TOOLINFOA tool = toolFor(control, text.c_str());
     SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, wrapWidth);
 }
 
 Tooltip::~Tooltip() {
-    if (tip_ && IsWindow(tip_)) DestroyWindow(tip_);
+    if (tip_ && IsWindow(tip_))
+        DestroyWindow(tip_);
 }
 
 std::string Tooltip::text() const {
-    if (!tip_ || !IsWindow(tip_)) return {};
+    if (!tip_ || !IsWindow(tip_))
+        return {};
     std::vector<char> buffer(1024);
     TOOLINFOA tool = toolFor(control_, buffer.data());
     SendMessageA(tip_, TTM_GETTEXTA, buffer.size(), reinterpret_cast<LPARAM>(&tool));

@@ -19,20 +19,20 @@ void Window::registerClass(const char* name, HCURSOR cursor, UINT style) {
     registerWindowClass(name, &Window::classProcedure, cursor, style);
 }
 
-HWND Window::createWindow(const char* className, const char* text, DWORD style, DWORD exStyle,
-                          int left, int top, int width, int height, HWND parent) {
+HWND Window::createWindow(const char* className, const char* text, DWORD style, DWORD exStyle, int left, int top,
+                          int width, int height, HWND parent) {
     // classProcedure binds at WM_NCCREATE and sets window_.
     CreateWindowExA(exStyle, className, text, style, left, top, width, height, parent, nullptr,
                     GetModuleHandleA(nullptr), this);
     return window_;
 }
 
-HWND Window::createSubclassed(const char* className, const char* text, DWORD style,
-                              DWORD exStyle, int left, int top, int width, int height,
-                              HWND parent) {
-    HWND window = CreateWindowExA(exStyle, className, text, style, left, top, width, height,
-                                  parent, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!window) return nullptr;
+HWND Window::createSubclassed(const char* className, const char* text, DWORD style, DWORD exStyle, int left, int top,
+                              int width, int height, HWND parent) {
+    HWND window = CreateWindowExA(exStyle, className, text, style, left, top, width, height, parent, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    if (!window)
+        return nullptr;
     window_ = window;
     subclassed_ = true;
     SetWindowSubclass(window, &Window::subclassProcedure, subclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -61,21 +61,24 @@ void Window::unbind() {
 }
 
 void Window::destroyWindow() {
-    if (!window_) return;
+    if (!window_)
+        return;
     HWND window = window_;
     unbind();
     DestroyWindow(window);
 }
 
 bool Window::windowAlive() {
-    if (window_ && !IsWindow(window_)) window_ = nullptr;
+    if (window_ && !IsWindow(window_))
+        window_ = nullptr;
     return window_ != nullptr;
 }
 
 LRESULT Window::route(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     application.guarded([&] { result = handleMessage(message, wParam, lParam); });
-    if (message == WM_NCDESTROY && window_) unbind();
+    if (message == WM_NCDESTROY && window_)
+        unbind();
     return result;
 }
 
@@ -86,12 +89,12 @@ LRESULT CALLBACK Window::classProcedure(HWND window, UINT message, WPARAM wParam
         self->window_ = window;
     }
     Window* self = boundTo(window);
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    if (!self)
+        return DefWindowProcA(window, message, wParam, lParam);
     return self->route(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::subclassProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK Window::subclassProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
     return reinterpret_cast<Window*>(self)->route(message, wParam, lParam);
 }
 

@@ -35,14 +35,13 @@ protected:
     // Makes a window of a class registered by registerClass, bound to this object before
     // the creation messages (WM_SIZE among them). Returns nullptr when the system
     // refuses the window.
-    HWND createWindow(const char* className, const char* text, DWORD style, DWORD exStyle,
-                      int left, int top, int width, int height, HWND parent);
+    HWND createWindow(const char* className, const char* text, DWORD style, DWORD exStyle, int left, int top, int width,
+                      int height, HWND parent);
     // Makes a window of a class whose procedure is another's (a system control) and binds
     // it to this object from then on; what handleMessage passes to defaultMessage goes to
     // that procedure. Returns nullptr when the system refuses the window.
-    HWND createSubclassed(const char* className, const char* text, DWORD style,
-                          DWORD exStyle, int left, int top, int width, int height,
-                          HWND parent);
+    HWND createSubclassed(const char* className, const char* text, DWORD style, DWORD exStyle, int left, int top,
+                          int width, int height, HWND parent);
     // The object bound to a window of a class registered by registerClass, or nullptr.
     static Window* boundTo(HWND window);
 
@@ -57,10 +56,9 @@ protected:
     bool windowAlive();
 
 private:
-    static LRESULT CALLBACK classProcedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam);
-    static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK classProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR self);
     LRESULT route(UINT message, WPARAM wParam, LPARAM lParam);
     void unbind();
 

@@ -6,7 +6,8 @@ void registerWindowClass(const char* name, WNDPROC procedure, HCURSOR cursor, UI
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA windowClass = {};
     windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExA(instance, name, &windowClass)) return;
+    if (GetClassInfoExA(instance, name, &windowClass))
+        return;
     windowClass.style = style;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;

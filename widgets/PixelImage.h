@@ -9,7 +9,7 @@
 struct PixelImage {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;   // width * height words
+    std::vector<uint32_t> pixels;  // width * height words
 
     // Replaces the picture by one of the given size; negative sizes give an empty picture.
     // The new pixels are zero until someone fills them.
@@ -20,10 +20,7 @@ struct PixelImage {
     const uint32_t& at(int column, int row) const { return pixels[index(column, row)]; }
 
 private:
-    std::size_t index(int column, int row) const
-    {
-        return std::size_t(row) * std::size_t(width) + std::size_t(column);
-    }
+    std::size_t index(int column, int row) const { return std::size_t(row) * std::size_t(width) + std::size_t(column); }
 };
 
 // Copies source into target with the source's bottom-left pixel at (column, row) of the

@@ -11,8 +11,7 @@ constexpr int32_t minimumDragWidth = 7;
 
 // Truncation toward zero that stays defined for any input: the float properties can be
 // written with any value, and converting an out-of-range double to int is undefined.
-int32_t truncToInt32(double v)
-{
+int32_t truncToInt32(double v) {
     if (std::isnan(v))
         return 0;
     constexpr double lowest = std::numeric_limits<int32_t>::min();
@@ -22,34 +21,29 @@ int32_t truncToInt32(double v)
 
 }  // namespace
 
-void rukSlider::resize(int width, int height)
-{
+void rukSlider::resize(int width, int height) {
     controlWidth = std::max(width, 0);
     controlHeight = std::max(height, 0);
 }
 
-std::optional<float> rukSlider::scaleFraction(int32_t value) const
-{
+std::optional<float> rukSlider::scaleFraction(int32_t value) const {
     if (span() == 0)
         return std::nullopt;
     return float(std::clamp(double(value) / double(span()), 0.0, 1.0));
 }
 
-int32_t rukSlider::pixelsAt(float fraction) const
-{
+int32_t rukSlider::pixelsAt(float fraction) const {
     return truncToInt32(double(cachedWidth) * fraction);
 }
 
-float rukSlider::widthFraction(int32_t pixels) const
-{
+float rukSlider::widthFraction(int32_t pixels) const {
     // A control of width 0 has no fractions; 0 keeps the derived values defined.
     if (cachedWidth == 0)
         return 0;
     return float(double(pixels) / cachedWidth);
 }
 
-void rukSlider::SetintPos(int32_t a)
-{
+void rukSlider::SetintPos(int32_t a) {
     if (const std::optional<float> fraction = scaleFraction(a)) {
         fracPos = *fraction;
         thumbPos = pixelsAt(fracPos);
@@ -58,8 +52,7 @@ void rukSlider::SetintPos(int32_t a)
     Paint();
 }
 
-void rukSlider::SetintWidth(int32_t a)
-{
+void rukSlider::SetintWidth(int32_t a) {
     if (const std::optional<float> fraction = scaleFraction(a)) {
         fracWidth = *fraction;
         thumbWidth = pixelsAt(fracWidth);
@@ -69,27 +62,23 @@ void rukSlider::SetintWidth(int32_t a)
     Paint();
 }
 
-void rukSlider::SetFPos(float v)
-{
+void rukSlider::SetFPos(float v) {
     fracPos = v;
     thumbPos = pixelsAt(v);
 }
 
-void rukSlider::updateFractions()
-{
+void rukSlider::updateFractions() {
     fracPos = widthFraction(thumbPos);
     fracWidth = widthFraction(thumbWidth);
 }
 
-void rukSlider::deriveValues()
-{
+void rukSlider::deriveValues() {
     updateFractions();
     posOffset = truncToInt32(double(span()) * fracPos);
     intWidth = truncToInt32(double(span()) * fracWidth);
 }
 
-int32_t rukSlider::dragModeAt(int X) const
-{
+int32_t rukSlider::dragModeAt(int X) const {
     // 64-bit, because writes can put the thumb anywhere in the int range.
     const int64_t p = thumbPos, w = thumbWidth, e = edgeWidth, x = X;
     if (p + e <= x && x <= p + w - e)
@@ -102,8 +91,7 @@ int32_t rukSlider::dragModeAt(int X) const
     return dragNone;
 }
 
-rukSlider::Cursor rukSlider::cursorAt(int X) const
-{
+rukSlider::Cursor rukSlider::cursorAt(int X) const {
     switch (dragModeAt(X)) {
     case dragMove:
         return crHandPoint;
@@ -115,16 +103,14 @@ rukSlider::Cursor rukSlider::cursorAt(int X) const
     }
 }
 
-void rukSlider::MouseDown(MouseButton, int X, int)
-{
+void rukSlider::MouseDown(MouseButton, int X, int) {
     const int32_t mode = dragModeAt(X);
     if (mode != dragNone)
         dragMode = mode;
     lastX = X;
 }
 
-void rukSlider::MouseMove(int X, int)
-{
+void rukSlider::MouseMove(int X, int) {
     if (dragMode == dragNone) {
         if (showCursor)
             showCursor(cursorAt(X));
@@ -134,13 +120,11 @@ void rukSlider::MouseMove(int X, int)
     dragStep(X);
 }
 
-void rukSlider::MouseUp(MouseButton, int, int)
-{
+void rukSlider::MouseUp(MouseButton, int, int) {
     dragMode = dragNone;
 }
 
-void rukSlider::dragStep(int X)
-{
+void rukSlider::dragStep(int X) {
     // Movement is relative: only the pointer's change since the last step counts, and
     // lastX follows the pointer even where the clamps hold the thumb back.
     const int64_t d = int64_t(X) - lastX;

@@ -34,23 +34,23 @@ public:
 
     int32_t maxValue = 100;
     int32_t minValue = 0;
-    float fracPos = 0;             // thumbPos / cachedWidth after every draw
-    float fracWidth = 0;           // thumbWidth / cachedWidth after every draw
-    int32_t posOffset = 0;         // IntPos - minValue
+    float fracPos = 0;      // thumbPos / cachedWidth after every draw
+    float fracWidth = 0;    // thumbWidth / cachedWidth after every draw
+    int32_t posOffset = 0;  // IntPos - minValue
     int32_t intWidth = 0;
-    PixelImage trackImage;         // the empty track, cachedWidth x cachedHeight
-    PixelImage thumbImage;         // the thumb, thumbWidth x thumbHeight
-    PixelImage frameImage;         // track and thumb composed: what the window shows
-    int32_t cachedWidth = -1;      // control size the track was last built at; all pixel
-    int32_t cachedHeight = 1;      // conversions use it
+    PixelImage trackImage;     // the empty track, cachedWidth x cachedHeight
+    PixelImage thumbImage;     // the thumb, thumbWidth x thumbHeight
+    PixelImage frameImage;     // track and thumb composed: what the window shows
+    int32_t cachedWidth = -1;  // control size the track was last built at; all pixel
+    int32_t cachedHeight = 1;  // conversions use it
     int32_t thumbWidth = 0;
     int32_t thumbHeight = 0;
-    int32_t thumbPos = 2;          // column of the thumb's leftmost pixel
-    const int32_t edgeWidth = 3;   // width of the grab zones at the thumb's ends
-    int32_t lastX = 0;             // pointer column at the last press or drag step
+    int32_t thumbPos = 2;         // column of the thumb's leftmost pixel
+    const int32_t edgeWidth = 3;  // width of the grab zones at the thumb's ends
+    int32_t lastX = 0;            // pointer column at the last press or drag step
     int32_t dragMode = dragNone;
     bool resizable = true;
-    ItemsChangedHandler itemsChanged;   // called once per drag step, never otherwise
+    ItemsChangedHandler itemsChanged;  // called once per drag step, never otherwise
 
     // Hooks of the owning window; either may be left empty.
     std::function<void(const PixelImage& frame)> present;

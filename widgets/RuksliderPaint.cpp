@@ -8,19 +8,17 @@ namespace {
 
 // The thumb a newly sized control starts with: 22 pixels, but never wider than the
 // inside of the track, so that a narrow control still shows all of its thumb.
-int32_t defaultThumbWidth(int controlWidth)
-{
+int32_t defaultThumbWidth(int controlWidth) {
     return std::clamp(controlWidth - 2, 0, 22);
 }
 
 }  // namespace
 
-void rukSlider::createImages(int k)
-{
+void rukSlider::createImages(int k) {
     if (k == 0) {
         trackImage.allocate(width(), height());
         paintTrack(trackImage);
-        frameImage.allocate(width(), height());   // Paint fills it before it is shown
+        frameImage.allocate(width(), height());  // Paint fills it before it is shown
         thumbWidth = defaultThumbWidth(width());
         thumbHeight = std::max(height() - 2, 0);
     }
@@ -28,8 +26,7 @@ void rukSlider::createImages(int k)
     paintThumb(thumbImage);
 }
 
-void rukSlider::Paint()
-{
+void rukSlider::Paint() {
     if (width() != cachedWidth || height() != cachedHeight) {
         cachedWidth = width();
         cachedHeight = height();

@@ -2,8 +2,7 @@
 
 namespace {
 
-uint32_t trackPixel(int c, int r, int w, int h)
-{
+uint32_t trackPixel(int c, int r, int w, int h) {
     using namespace sliderColour;
     if (c == w - 1 || r == 0)
         return lightEdge;
@@ -14,8 +13,7 @@ uint32_t trackPixel(int c, int r, int w, int h)
     return trackFace;
 }
 
-uint32_t thumbPixel(int c, int r, int w, int h)
-{
+uint32_t thumbPixel(int c, int r, int w, int h) {
     using namespace sliderColour;
     if (c == w - 1 || r == 0)
         return darkEdge;
@@ -29,8 +27,7 @@ uint32_t thumbPixel(int c, int r, int w, int h)
 }
 
 template <typename Rule>
-void fill(PixelImage& picture, Rule rule)
-{
+void fill(PixelImage& picture, Rule rule) {
     for (int r = 0; r < picture.height; ++r)
         for (int c = 0; c < picture.width; ++c)
             picture.at(c, r) = rule(c, r, picture.width, picture.height);
@@ -38,6 +35,10 @@ void fill(PixelImage& picture, Rule rule)
 
 }  // namespace
 
-void paintTrack(PixelImage& track) { fill(track, trackPixel); }
+void paintTrack(PixelImage& track) {
+    fill(track, trackPixel);
+}
 
-void paintThumb(PixelImage& thumb) { fill(thumb, thumbPixel); }
+void paintThumb(PixelImage& thumb) {
+    fill(thumb, thumbPixel);
+}

@@ -13,7 +13,7 @@ constexpr uint32_t trackDotOddRow = 0xFFAFAFDF;
 constexpr uint32_t trackDotEvenRow = 0xFF80809F;
 constexpr uint32_t thumbFace = 0xFF9F9FEF;
 constexpr uint32_t gripLine = 0xFF7070CF;
-}
+}  // namespace sliderColour
 
 // Dark top line and left column, light bottom line and right column (the light ones win
 // at the corners they share), dots every 5 columns on the face away from the border.

@@ -9,8 +9,7 @@
 #include <cstring>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzFile settingsFile("PyroLum.cfg");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     settingsFile.write(bytes);

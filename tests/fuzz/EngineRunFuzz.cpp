@@ -15,16 +15,14 @@ namespace {
 
 constexpr int stepsPerWay = 3;
 
-void run(Pyrolux& engine)
-{
+void run(Pyrolux& engine) {
     for (int step = 0; step < stepsPerWay; ++step)
         engine.step();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     // A small picture keeps the steps fast; the engine's limits don't depend on its size.
     SpView view(64, 48, 1);

@@ -13,7 +13,7 @@ public:
     uint8_t byte();
     int16_t int16();
     int32_t int32();
-    float float32();   // any bit pattern: NaN, infinities and denormals included
+    float float32();  // any bit pattern: NaN, infinities and denormals included
     // Everything not taken yet, zero bytes included.
     std::string rest();
 

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-inline void fuzzCheck(bool holds, const char* property)
-{
+inline void fuzzCheck(bool holds, const char* property) {
     if (holds)
         return;
     std::fprintf(stderr, "fuzz check failed: %s\n", property);

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-FuzzFile::FuzzFile(const std::string& name) : name_(name)
-{
+FuzzFile::FuzzFile(const std::string& name) : name_(name) {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/pyrolume-fuzz-XXXXXX";
     fuzzCheck(mkdtemp(pattern.data()) != nullptr, "a temporary directory");
@@ -14,14 +13,12 @@ FuzzFile::FuzzFile(const std::string& name) : name_(name)
     path_ = dir_ + "/" + name_;
 }
 
-FuzzFile::~FuzzFile()
-{
+FuzzFile::~FuzzFile() {
     std::remove(path_.c_str());
     rmdir(dir_.c_str());
 }
 
-void FuzzFile::write(const std::string& bytes) const
-{
+void FuzzFile::write(const std::string& bytes) const {
     // A fresh file rather than a truncated one: file systems such as ext4 flush a file
     // that is truncated and rewritten when it is closed, which would slow every input
     // down to the disk's pace.

@@ -21,8 +21,7 @@ namespace {
 constexpr size_t listNameLimit = 254;
 
 // Line 2 as a slot keeps it: through its line feed, at most presetSlotSize - 1 bytes.
-std::string secondLine(const std::string& file)
-{
+std::string secondLine(const std::string& file) {
     const size_t firstFeed = file.find('\n');
     if (firstFeed == std::string::npos)
         return {};
@@ -32,8 +31,7 @@ std::string secondLine(const std::string& file)
     return file.substr(start, std::min(length, static_cast<size_t>(presetSlotSize - 1)));
 }
 
-void checkListName(const std::string& listName, const char* slot)
-{
+void checkListName(const std::string& listName, const char* slot) {
     fuzzCheck(listName.size() <= listNameLimit, "a list name has at most 254 characters");
     if (slot[0] == '\0') {
         fuzzCheck(listName.empty(), "an empty slot has an empty name");
@@ -49,8 +47,7 @@ void checkListName(const std::string& listName, const char* slot)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzFile presetFile("x.pyl");
     FuzzBytes input(data, size);
     // Below 0, within the library, at its last slots and past its end.

@@ -7,8 +7,7 @@
 
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // libFuzzer's copy of the input ends exactly after its last byte, with no zero byte:
     // the bounded reader must stop at size.
     const char* unterminated = reinterpret_cast<const char*>(data);
@@ -17,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const PresetParams whole = parsePresetText(text.c_str());
     fuzzCheck(sameParams(bounded, whole), "a bounded read stops where the zero byte would");
 
-    for (int32_t value : {whole.redRange, whole.greenRange, whole.blueRange, whole.ringWidth, whole.radialX,
-                          whole.radialY})
+    for (int32_t value :
+         {whole.redRange, whole.greenRange, whole.blueRange, whole.ringWidth, whole.radialX, whole.radialY})
         fuzzCheck(value >= 1, "ranges, ring width and angular divisors are at least 1");
 
     const std::string written = "<name>" + formatPresetParams(whole);

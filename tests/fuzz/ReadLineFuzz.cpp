@@ -11,8 +11,7 @@
 #include <memory>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzBytes input(data, size);
     // Around the program's 256-byte line buffer and its 255-byte library slots, and tiny.
     const size_t bufferSize = static_cast<uint16_t>(input.int16()) % 300;

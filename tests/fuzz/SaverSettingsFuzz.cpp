@@ -21,8 +21,7 @@ namespace {
 constexpr int32_t saverSlotLimit = 127;
 constexpr int stepsAfterStart = 3;
 
-void checkLibrary(const SaverSettings& settings, const std::string& bytes, const SettingsFileModel& model)
-{
+void checkLibrary(const SaverSettings& settings, const std::string& bytes, const SettingsFileModel& model) {
     const size_t stored = static_cast<size_t>(std::clamp(settings.record.presetCount, 0, saverSlotLimit));
     const size_t inFile = (bytes.size() - model.libraryStart) / presetSlotSize;
     const size_t slots = std::min(stored, inFile);
@@ -35,15 +34,13 @@ void checkLibrary(const SaverSettings& settings, const std::string& bytes, const
     }
 }
 
-const char* slotText(const Pyrolux& engine, int32_t slot)
-{
+const char* slotText(const Pyrolux& engine, int32_t slot) {
     return engine.presetLibrary + static_cast<size_t>(slot) * presetSlotSize;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzFile settingsFile("PyroLum.cfg");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     settingsFile.write(bytes);

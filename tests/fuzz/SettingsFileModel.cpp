@@ -9,16 +9,14 @@ namespace {
 constexpr size_t lineBufferSize = 256;
 
 // Where the line that begins at position ends: after its line feed, or at the end.
-size_t lineEnd(const std::string& file, size_t position)
-{
+size_t lineEnd(const std::string& file, size_t position) {
     const size_t feed = file.find('\n', position);
     return feed == std::string::npos ? file.size() : feed + 1;
 }
 
 }  // namespace
 
-SettingsFileModel modelSettingsFile(const std::string& file)
-{
+SettingsFileModel modelSettingsFile(const std::string& file) {
     SettingsFileModel model{};
     const size_t recordStart = lineEnd(file, lineEnd(file, 0));
     model.recordComplete = file.size() - recordStart >= sizeof(SettingsRecord);

@@ -12,18 +12,28 @@
 namespace {
 
 enum Operation : uint8_t {
-    resize, setIntPos, setIntWidth, setMaxValue, setMinValue, setFPos, setFWidth, setResizable,
-    mouseDown, mouseMove, mouseUp, paint, readValues, operationCount
+    resize,
+    setIntPos,
+    setIntWidth,
+    setMaxValue,
+    setMinValue,
+    setFPos,
+    setFWidth,
+    setResizable,
+    mouseDown,
+    mouseMove,
+    mouseUp,
+    paint,
+    readValues,
+    operationCount
 };
 
-bool sized(const PixelImage& image, int width, int height)
-{
+bool sized(const PixelImage& image, int width, int height) {
     return image.width == std::max(width, 0) && image.height == std::max(height, 0) &&
            image.pixels.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
 }
 
-void checkFrame(const rukSlider& slider, const PixelImage& frame)
-{
+void checkFrame(const rukSlider& slider, const PixelImage& frame) {
     fuzzCheck(&frame == &slider.frameImage, "the frame presented is the control's own");
     fuzzCheck(slider.cachedWidth == slider.width() && slider.cachedHeight == slider.height(),
               "a draw builds at the control's size");
@@ -45,8 +55,7 @@ void checkFrame(const rukSlider& slider, const PixelImage& frame)
 
 // Holds only when the control kept its size since the last draw: a size change resets
 // the thumb's width at the next draw and keeps its column, as intended.
-void checkDragStep(const rukSlider& slider)
-{
+void checkDragStep(const rukSlider& slider) {
     const int64_t W = slider.cachedWidth, pos = slider.thumbPos, width = slider.thumbWidth;
     if (slider.dragMode != rukSlider::dragMove && W - 2 >= 7)
         fuzzCheck(width >= 7 && width <= W - 2, "a resize step keeps the width within 7 .. W - 2");
@@ -56,8 +65,7 @@ void checkDragStep(const rukSlider& slider)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzBytes input(data, size);
     rukSlider slider;
     bool sizeKept = false;
@@ -85,13 +93,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             slider.resize(width + wider, height);
             break;
         }
-        case setIntPos: slider.SetintPos(input.int32()); break;
-        case setIntWidth: slider.SetintWidth(input.int32()); break;
-        case setMaxValue: slider.SetmaxValue(input.int32()); break;
-        case setMinValue: slider.SetminValue(input.int32()); break;
-        case setFPos: slider.SetFPos(input.float32()); break;
-        case setFWidth: slider.SetFWidth(input.float32()); break;
-        case setResizable: slider.SetResizable(input.byte() & 1); break;
+        case setIntPos:
+            slider.SetintPos(input.int32());
+            break;
+        case setIntWidth:
+            slider.SetintWidth(input.int32());
+            break;
+        case setMaxValue:
+            slider.SetmaxValue(input.int32());
+            break;
+        case setMinValue:
+            slider.SetminValue(input.int32());
+            break;
+        case setFPos:
+            slider.SetFPos(input.float32());
+            break;
+        case setFWidth:
+            slider.SetFWidth(input.float32());
+            break;
+        case setResizable:
+            slider.SetResizable(input.byte() & 1);
+            break;
         case mouseDown: {
             const rukSlider::MouseButton pressed = button();
             slider.MouseDown(pressed, pointerX(), 0);
@@ -108,7 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             slider.MouseUp(released, pointerX(), 0);
             break;
         }
-        case paint: slider.Paint(); break;
+        case paint:
+            slider.Paint();
+            break;
         case readValues:
             // What the dialog reads in its OnItemsChanged handlers.
             static_cast<void>(slider.GetintPos());

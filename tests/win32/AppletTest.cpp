@@ -56,7 +56,8 @@ TEST_F(AppletTest, EveryResizeStartsAFreshEngineOnAFreshView) {
     EXPECT_GE(applet->bursts.engine()->presetIndex, 0);  // the burst's own random pick
     EXPECT_LT(applet->bursts.engine()->presetIndex, 18);
 
-    for (int tick = 0; tick < 5; ++tick) applet->Timer1Timer();
+    for (int tick = 0; tick < 5; ++tick)
+        applet->Timer1Timer();
     applet->bursts.engine()->presetCount = 3;  // marks the running engine
     applet->setBounds(0, 0, 400, 300);
     EXPECT_EQ(applet->bursts.engine()->presetCount, 18);
@@ -75,7 +76,8 @@ TEST_F(AppletTest, TheScreenShowsTheBurstsStretchedOverTheHostsClientArea) {
     const SpView& view = *applet->bursts.view();
     std::vector<POINT> samples = {{0, 0}, {399, 0}, {0, 299}, {399, 299}};
     for (int y = 1; y < 300; y += 6)
-        for (int x = 1; x < 400; x += 6) samples.push_back({x, y});
+        for (int x = 1; x < 400; x += 6)
+            samples.push_back({x, y});
     HDC screen = GetDC(nullptr);
     int lit = 0, differing = 0;
     for (const POINT& sample : samples) {
@@ -85,8 +87,10 @@ TEST_F(AppletTest, TheScreenShowsTheBurstsStretchedOverTheHostsClientArea) {
         const uint32_t shownRgb = (GetRValue(shown) << 16) | (GetGValue(shown) << 8) | GetBValue(shown);
         const uint32_t drawn =
             view.workBuffer[(view.workHeight - 1 - sample.y / 2) * view.workWidth + sample.x / 2] & 0xFFFFFF;
-        if (shownRgb != drawn) ++differing;
-        if (shownRgb != 0) ++lit;
+        if (shownRgb != drawn)
+            ++differing;
+        if (shownRgb != 0)
+            ++lit;
     }
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(differing, 0);
@@ -109,7 +113,8 @@ class StartPreviewTest : public AppletTest {
 protected:
     // The mode's mutex is given back and closed, so the next case can claim it again.
     void TearDown() override {
-        if (instanceMutex) CloseHandle(instanceMutex);
+        if (instanceMutex)
+            CloseHandle(instanceMutex);
         releaseInstance();
         AppletTest::TearDown();
     }

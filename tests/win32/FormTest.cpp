@@ -34,7 +34,8 @@ public:
     }
     void FormPaint() override {
         events.push_back("paint");
-        if (throwOnPaint) throw std::runtime_error("paint failed");
+        if (throwOnPaint)
+            throw std::runtime_error("paint failed");
     }
     void FormResize() override { events.push_back("resize"); }
     void FormKeyDown(WORD key) override {
@@ -61,7 +62,8 @@ public:
 
     int count(const std::string& name) const {
         int n = 0;
-        for (const std::string& event : events) n += event == name;
+        for (const std::string& event : events)
+            n += event == name;
         return n;
     }
 };
@@ -124,8 +126,8 @@ TEST_F(FormTest, InputMessagesReachTheirHandlers) {
         UINT message;
         ui::TMouseButton button;
     };
-    for (Press press : {Press{WM_LBUTTONDOWN, ui::mbLeft}, Press{WM_RBUTTONDOWN, ui::mbRight},
-                        Press{WM_MBUTTONDOWN, ui::mbMiddle}}) {
+    for (Press press :
+         {Press{WM_LBUTTONDOWN, ui::mbLeft}, Press{WM_RBUTTONDOWN, ui::mbRight}, Press{WM_MBUTTONDOWN, ui::mbMiddle}}) {
         SendMessageA(window, press.message, 0, MAKELPARAM(12, 34));
         EXPECT_EQ(form.lastButton, press.button);
         EXPECT_EQ(form.lastX, 12);
@@ -171,8 +173,7 @@ TEST_F(FormTest, HiddenPointerOverTheClientArea) {
     form.Cursor = ui::crNone;
     form.create();
     HWND window = form.handle();
-    EXPECT_EQ(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
-                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+    EXPECT_EQ(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
               TRUE);
     EXPECT_EQ(GetCursor(), nullptr);
 }
@@ -197,9 +198,7 @@ TEST_F(FormTest, DestroyFormRunsTheHandlerWhileTheWindowExistsThenRemovesIt) {
 struct FormEnd {
     int made;
     bool withWindow;
-    bool operator==(const FormEnd& other) const {
-        return made == other.made && withWindow == other.withWindow;
-    }
+    bool operator==(const FormEnd& other) const { return made == other.made && withWindow == other.withWindow; }
 };
 std::vector<FormEnd> formEnds;
 
@@ -249,7 +248,8 @@ TEST_F(FormTest, RefusedCloseChangesNothingUntilACloseMayGoOn) {
     EXPECT_EQ(form.showModal(), ui::mrCancel);
     std::vector<std::string> closing;
     for (const std::string& event : form.events)
-        if (event == "query" || event == "close") closing.push_back(event);
+        if (event == "query" || event == "close")
+            closing.push_back(event);
     EXPECT_EQ(closing, (std::vector<std::string>{"query", "query", "close"}));
 }
 
@@ -269,16 +269,16 @@ TEST_F(FormTest, ParentedFormCoversItsPlaceAndEndsItsModalLoopWithTheParent) {
     form.setBounds(0, 0, 200, 150);
     bool wasChild = false;
     ui::Timer killer(100, true, [&host, &form, &wasChild] {
-        if (!host.handle()) return;
-        wasChild = GetParent(form.handle()) == host.handle() &&
-                   (GetWindowLongA(form.handle(), GWL_STYLE) & WS_CHILD);
+        if (!host.handle())
+            return;
+        wasChild = GetParent(form.handle()) == host.handle() && (GetWindowLongA(form.handle(), GWL_STYLE) & WS_CHILD);
         host.destroy();
     });
     EXPECT_EQ(form.showModal(), ui::mrNone);
     EXPECT_EQ(form.handle(), nullptr);
     EXPECT_TRUE(wasChild);
     EXPECT_EQ(form.count("resize"), 1);  // the window was made at its final size
-    form.show();                          // a lost window is never made again
+    form.show();                         // a lost window is never made again
     EXPECT_EQ(form.handle(), nullptr);
 }
 
@@ -342,7 +342,8 @@ BOOL CALLBACK collectStaticText(HWND child, LPARAM text) {
     char name[32] = {}, content[256] = {};
     GetClassNameA(child, name, sizeof name);
     GetWindowTextA(child, content, sizeof content);
-    if (lstrcmpiA(name, "Static") == 0 && content[0]) *reinterpret_cast<std::string*>(text) = content;
+    if (lstrcmpiA(name, "Static") == 0 && content[0])
+        *reinterpret_cast<std::string*>(text) = content;
     return TRUE;
 }
 

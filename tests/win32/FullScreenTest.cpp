@@ -39,7 +39,8 @@ public:
     bool closeOnPaint = false;
     void FormPaint() override {
         paintedAt.push_back(stepCount);
-        if (closeOnPaint) closeSaver();
+        if (closeOnPaint)
+            closeSaver();
     }
 };
 
@@ -142,7 +143,8 @@ TEST_F(FullScreenTest, RandomPresetsWithAnEmptyLibraryRunWithoutFault) {
     stored.presetCount = 0;
     writeSettings(dir.path(), stored);
     auto saver = makeSaver<CountingFullScreen>();
-    for (int tick = 0; tick < 10; ++tick) saver->Timer1Timer();
+    for (int tick = 0; tick < 10; ++tick)
+        saver->Timer1Timer();
     EXPECT_EQ(saver->stepCount, 70);
 }
 
@@ -188,7 +190,7 @@ TEST_F(FullScreenTest, ClosingDuringATickLeavesNothingToStep) {
     EXPECT_EQ(saver->paintedAt.size(), 1u);
     EXPECT_EQ(saver->stepCount, 7);
     expectClosed(*saver);
-    saver->Timer1Timer();   // a late tick finds no engine
+    saver->Timer1Timer();  // a late tick finds no engine
     EXPECT_EQ(saver->stepCount, 7);
 }
 
@@ -228,7 +230,8 @@ TEST_P(MouseRuleTest, OnlyAMoveOfFivePixelsFromTheFirstPositionEnds) {
     EXPECT_EQ(saver->lastMouseX, 500);
     EXPECT_EQ(saver->lastMouseY, 300);
     for (POINT move : GetParam().laterMoves)
-        if (saver->handle()) SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(move.x, move.y));
+        if (saver->handle())
+            SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(move.x, move.y));
     if (GetParam().ends) {
         expectClosed(*saver);
     } else {
@@ -239,13 +242,12 @@ TEST_P(MouseRuleTest, OnlyAMoveOfFivePixelsFromTheFirstPositionEnds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, MouseRuleTest,
-    ::testing::Values(MouseCase{{{504, 296}}, false}, MouseCase{{{496, 304}}, false},
-                      MouseCase{{{504, 296}, {496, 304}, {504, 304}, {500, 300}}, false},
-                      MouseCase{{{505, 300}}, true}, MouseCase{{{500, 295}}, true},
-                      MouseCase{{{495, 300}}, true}, MouseCase{{{500, 305}}, true},
-                      // 507 is only 4 from the move before, but 7 from the first one
-                      MouseCase{{{503, 300}, {507, 300}}, true}));
+INSTANTIATE_TEST_SUITE_P(Moves, MouseRuleTest,
+                         ::testing::Values(MouseCase{{{504, 296}}, false}, MouseCase{{{496, 304}}, false},
+                                           MouseCase{{{504, 296}, {496, 304}, {504, 304}, {500, 300}}, false},
+                                           MouseCase{{{505, 300}}, true}, MouseCase{{{500, 295}}, true},
+                                           MouseCase{{{495, 300}}, true}, MouseCase{{{500, 305}}, true},
+                                           // 507 is only 4 from the move before, but 7 from the first one
+                                           MouseCase{{{503, 300}, {507, 300}}, true}));
 
 }  // namespace

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(PictureOutputTest, UnscaledCopyLandsAtItsPlaceBottomLineFirst) {
     std::vector<uint32_t> picture(300 * 300, green);
-    for (int x = 0; x < 300; ++x) picture[x] = red;  // memory row 0
+    for (int x = 0; x < 300; ++x)
+        picture[x] = red;  // memory row 0
     ui::showPicture(canvas.handle(), picture.data(), 300, 300, ui::PictureDestination::at(15, 77));
 
     EXPECT_EQ(at(15, 376), red);
@@ -57,7 +58,8 @@ TEST_F(PictureOutputTest, DoubledStretchShowsEachPixelAsATwoByTwoBlock) {
     const int w = 200, h = 150;
     std::vector<uint32_t> picture(w * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) picture[y * w + x] = (static_cast<uint32_t>(x) << 16) | (y << 8) | 0x40;
+        for (int x = 0; x < w; ++x)
+            picture[y * w + x] = (static_cast<uint32_t>(x) << 16) | (y << 8) | 0x40;
     ui::showPicture(canvas.handle(), picture.data(), w, h, ui::PictureDestination::stretchedTo(400, 300));
 
     struct Probe {
@@ -77,7 +79,8 @@ TEST_F(PictureOutputTest, ShrinkingDropsColumnsAndRowsWithoutBlending) {
     const int w = 200, h = 150;
     std::vector<uint32_t> picture(w * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) picture[y * w + x] = ((x + y) % 2) ? red : blue;
+        for (int x = 0; x < w; ++x)
+            picture[y * w + x] = ((x + y) % 2) ? red : blue;
     ui::showPicture(canvas.handle(), picture.data(), w, h, ui::PictureDestination::stretchedTo(152, 112));
     for (int y = 0; y < 112; y += 7)
         for (int x = 0; x < 152; x += 5) {

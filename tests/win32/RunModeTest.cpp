@@ -33,14 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"s", RunMode::none, 0}, SwitchCase{"/x", RunMode::none, 0},
                       SwitchCase{"/a", RunMode::none, 0}, SwitchCase{"/a 1234", RunMode::none, 0},
                       SwitchCase{"", RunMode::none, 0}, SwitchCase{"/", RunMode::none, 0},
-                      SwitchCase{"/c", RunMode::configuration, 0},
-                      SwitchCase{"/C:1234", RunMode::configuration, 0},
-                      SwitchCase{"/p 1234", RunMode::preview, 1234},
-                      SwitchCase{"/P:1234", RunMode::preview, 1234},
-                      SwitchCase{"-p  1234", RunMode::preview, 1234},
-                      SwitchCase{"/p1234", RunMode::preview, 234},
-                      SwitchCase{"/p -5x", RunMode::preview, -5},
-                      SwitchCase{"/p abc", RunMode::preview, 0},
+                      SwitchCase{"/c", RunMode::configuration, 0}, SwitchCase{"/C:1234", RunMode::configuration, 0},
+                      SwitchCase{"/p 1234", RunMode::preview, 1234}, SwitchCase{"/P:1234", RunMode::preview, 1234},
+                      SwitchCase{"-p  1234", RunMode::preview, 1234}, SwitchCase{"/p1234", RunMode::preview, 234},
+                      SwitchCase{"/p -5x", RunMode::preview, -5}, SwitchCase{"/p abc", RunMode::preview, 0},
                       SwitchCase{"/p", RunMode::preview, 0}, SwitchCase{"/p ", RunMode::preview, 0},
                       SwitchCase{"/p 99999999999", RunMode::preview, INT32_MAX}));
 
@@ -53,7 +49,7 @@ TEST(ClaimInstanceTest, OnlyTheFirstClaimOfANameOwnsIt) {
     EXPECT_NE(instanceMutex, nullptr);  // kept also when the mutex existed
     releaseInstance();
     EXPECT_EQ(instanceMutex, nullptr);
-    releaseInstance();  // nothing held: no effect
+    releaseInstance();                                     // nothing held: no effect
     EXPECT_TRUE(claimInstance(("Other" + name).c_str()));  // another mode's name is free
     releaseInstance();
 }

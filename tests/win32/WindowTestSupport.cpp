@@ -8,7 +8,8 @@ void pumpMessages(DWORD milliseconds) {
         // Checked after every message: a timer slower than its interval never lets the
         // queue run empty.
         DWORD now = GetTickCount();
-        if (static_cast<int32_t>(end - now) <= 0) return;
+        if (static_cast<int32_t>(end - now) <= 0)
+            return;
         MSG message;
         if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
@@ -30,7 +31,8 @@ const char hostClassName[] = "PyrolumeTestHost";
 
 void registerHostClass() {
     static bool registered = false;
-    if (registered) return;
+    if (registered)
+        return;
     WNDCLASSEXA windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = DefWindowProcA;
@@ -46,9 +48,9 @@ HostWindow::HostWindow(int clientWidth, int clientHeight) {
     registerHostClass();
     RECT bounds = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&bounds, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    window_ = CreateWindowExA(WS_EX_TOPMOST, hostClassName, "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              40, 40, bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(WS_EX_TOPMOST, hostClassName, "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                              bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
 }
 
 HostWindow::~HostWindow() {
@@ -56,7 +58,8 @@ HostWindow::~HostWindow() {
 }
 
 void HostWindow::destroy() {
-    if (window_) DestroyWindow(window_);
+    if (window_)
+        DestroyWindow(window_);
     window_ = nullptr;
 }
 
@@ -67,7 +70,8 @@ TemporaryDirectory::TemporaryDirectory() {
     for (;;) {
         path_ = std::string(base) + "pyrolume-test-" + std::to_string(GetCurrentProcessId()) + "-" +
                 std::to_string(++counter);
-        if (CreateDirectoryA(path_.c_str(), nullptr)) return;
+        if (CreateDirectoryA(path_.c_str(), nullptr))
+            return;
     }
 }
 

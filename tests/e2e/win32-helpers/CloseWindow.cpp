@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
             PostMessageA(window, WM_CLOSE, 0, 0);
             return 0;
         }
-        if (GetTickCount() - start >= timeout) return 1;
+        if (GetTickCount() - start >= timeout)
+            return 1;
         Sleep(50);
     }
 }

@@ -18,13 +18,13 @@ int main(int argc, char** argv) {
     }
     HWND window = nullptr;
     for (DWORD start = GetTickCount(); !(window = FindWindowA(nullptr, argv[1]));) {
-        if (GetTickCount() - start >= 5000) return 1;
+        if (GetTickCount() - start >= 5000)
+            return 1;
         Sleep(50);
     }
     GUITHREADINFO thread = {};
     thread.cbSize = sizeof thread;
-    HWND focus = GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus
-                                                                                      : nullptr;
+    HWND focus = GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;
     if (!focus || (focus != window && !IsChild(window, focus))) {
         std::printf("none\n");
         return 0;

@@ -27,10 +27,12 @@ void pump(DWORD milliseconds, HANDLE process) {
             DispatchMessageA(&message);
         }
         DWORD now = GetTickCount();
-        if (static_cast<LONG>(end - now) <= 0) return;
+        if (static_cast<LONG>(end - now) <= 0)
+            return;
         DWORD handles = process ? 1 : 0;
         DWORD woke = MsgWaitForMultipleObjects(handles, &process, FALSE, end - now, QS_ALLINPUT);
-        if (process && woke == WAIT_OBJECT_0) return;
+        if (process && woke == WAIT_OBJECT_0)
+            return;
     }
 }
 
@@ -44,9 +46,8 @@ HWND makeHost(int width, int height) {
     RECT bounds = {0, 0, width, height};
     DWORD style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
     AdjustWindowRect(&bounds, style, FALSE);
-    return CreateWindowExA(WS_EX_TOPMOST, "PreviewHost", "Preview host", style, 100, 100,
-                           bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(WS_EX_TOPMOST, "PreviewHost", "Preview host", style, 100, 100, bounds.right - bounds.left,
+                           bounds.bottom - bounds.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
 int usage() {
@@ -59,7 +60,8 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    if (argc < 2)
+        return usage();
     std::string saver = argv[1];
     int width = 152, height = 112;
     DWORD destroyAfter = 2000, wait = 5000;
@@ -101,13 +103,11 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
 
-    std::string commandLine = "\"" + saver + "\" /p " +
-                              std::to_string(reinterpret_cast<UINT_PTR>(passed));
+    std::string commandLine = "\"" + saver + "\" /p " + std::to_string(reinterpret_cast<UINT_PTR>(passed));
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
         std::printf("saver not started\n");
         return 2;
     }
@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
         pump(destroyAfter, process.hProcess);
         HWND child = FindWindowExA(host, nullptr, nullptr, "TApplet");
         RECT childClient = {};
-        if (child) GetClientRect(child, &childClient);
+        if (child)
+            GetClientRect(child, &childClient);
         if (child)
             std::printf("child %ld %ld\n", childClient.right, childClient.bottom);
         else
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
     // With --dead-handle this is the saver's start.
     DWORD destroyed = GetTickCount();
     bool ended = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
-    if (!ended) ended = WaitForSingleObject(process.hProcess, wait) == WAIT_OBJECT_0;
+    if (!ended)
+        ended = WaitForSingleObject(process.hProcess, wait) == WAIT_OBJECT_0;
     if (ended) {
         DWORD code = 0;
         GetExitCodeProcess(process.hProcess, &code);

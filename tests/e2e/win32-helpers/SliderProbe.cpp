@@ -20,8 +20,7 @@ namespace {
 
 FILE* logFile = nullptr;
 
-void logLine(const char* format, ...)
-{
+void logLine(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     vfprintf(logFile, format, arguments);
@@ -34,16 +33,14 @@ class ProbeForm : public ui::Form {
 public:
     std::unique_ptr<ui::RuksliderWindow> slider;
 
-    ProbeForm()
-    {
+    ProbeForm() {
         Caption = "Slider probe";
         FormStyle = ui::fsStayOnTop;
         setBounds(200, 200, 400, 80);
         Visible = true;
     }
 
-    void FormCreate() override
-    {
+    void FormCreate() override {
         slider = std::make_unique<ui::RuksliderWindow>(handle(), 20, 20, 256, 20);
         rukSlider& s = slider->slider();
         s.SetminValue(100);
@@ -59,8 +56,7 @@ public:
     }
 };
 
-const char* shapeName(HCURSOR cursor)
-{
+const char* shapeName(HCURSOR cursor) {
     if (cursor == LoadCursorA(nullptr, IDC_HAND))
         return "hand";
     if (cursor == LoadCursorA(nullptr, IDC_SIZEWE))
@@ -70,16 +66,14 @@ const char* shapeName(HCURSOR cursor)
     return "other";
 }
 
-void reportPointer()
-{
+void reportPointer() {
     static HCURSOR lastCursor = nullptr;
     static POINT lastPlace = {-1, -1};
     CURSORINFO info = {};
     info.cbSize = sizeof info;
     if (!GetCursorInfo(&info))
         return;
-    if (info.hCursor == lastCursor && info.ptScreenPos.x == lastPlace.x &&
-        info.ptScreenPos.y == lastPlace.y)
+    if (info.hCursor == lastCursor && info.ptScreenPos.x == lastPlace.x && info.ptScreenPos.y == lastPlace.y)
         return;
     lastCursor = info.hCursor;
     lastPlace = info.ptScreenPos;
@@ -88,8 +82,7 @@ void reportPointer()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         fprintf(stderr, "usage: slider_probe LOGFILE\n");
         return 2;

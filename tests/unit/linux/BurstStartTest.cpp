@@ -85,12 +85,12 @@ TEST_F(BurstStartTest, PresetFilesMakeTheLibraryInTheOrderOfTheirNames) {
     ASSERT_EQ(2, bursts.engine()->presetCount);
     EXPECT_EQ("First", bursts.engine()->presetSlotName(0));
     EXPECT_EQ("Second", bursts.engine()->presetSlotName(1));
-    EXPECT_EQ(10, bursts.engine()->redBase);   // the first one is in force
+    EXPECT_EQ(10, bursts.engine()->redBase);  // the first one is in force
     EXPECT_EQ(1, bursts.engine()->randomPreset);
 }
 
 TEST_F(BurstStartTest, APresetIsFoundByNameInTheLibraryThenAmongTheBuiltInOnes) {
-    addPresetFile("mine.pyl", "Vagary", 42);   // a file may carry a built-in name
+    addPresetFile("mine.pyl", "Vagary", 42);  // a file may carry a built-in name
     const struct {
         const char* name;
         int redBase;
@@ -128,7 +128,7 @@ TEST_F(BurstStartTest, AnUnknownPresetIsNamedInTheError) {
 }
 
 TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLineGoesOnTop) {
-    addPresetFile("elsewhere.pyl", "Outside", 5);   // the file's library is used, not the directory
+    addPresetFile("elsewhere.pyl", "Outside", 5);  // the file's library is used, not the directory
     const SaverSettings fromFile = settings(2, 0, 1, 1);
     const BurstPair& bursts = start(&fromFile);
     EXPECT_EQ(2, bursts.engine()->presetCount);
@@ -148,7 +148,7 @@ TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLi
     EXPECT_EQ(5, start(&fromFile).engine()->redBase);
     EXPECT_EQ(2, bursts.engine()->presetCount);
 
-    options.presetName = "Outside";   // the name inside the file, not in the library
+    options.presetName = "Outside";  // the name inside the file, not in the library
     const std::string error = startError(&fromFile);
     EXPECT_NE(std::string::npos, error.find("settings file")) << error;
 }

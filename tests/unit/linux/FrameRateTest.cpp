@@ -10,7 +10,7 @@ TEST(FrameRate, ShowsPaintsAndStepsPerSecondOfEachPassedSecond) {
     double now = 100;
     for (int tick = 0; tick < 64; ++tick, now += 1.0 / 64) {
         rate.add(7, 1, now);
-        EXPECT_EQ(rate.label(), "") << tick;   // not a whole second yet
+        EXPECT_EQ(rate.label(), "") << tick;  // not a whole second yet
     }
     rate.add(7, 1, now);
     EXPECT_EQ(rate.label(), "FPS: 65.0  Steps/s: 455");

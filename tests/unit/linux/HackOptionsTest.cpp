@@ -25,9 +25,10 @@ TEST(HackOptions, WithoutArgumentsItOpensItsOwnWindowAtTheWindowsPace) {
 }
 
 TEST(HackOptions, EveryOptionIsReadWithOneDashOrTwo) {
-    const std::vector<const char*> arguments = {
-        "root", "preset", "Big Mac", "no-random", "interlaced", "size", "1024x768", "fps", "settings",
-        "/s/PyroLum.cfg", "preset-dir", "/p", "delay", "0", "seed", "4294967295", "steps", "2147483647"};
+    const std::vector<const char*> arguments = {"root",       "preset",   "Big Mac",   "no-random", "interlaced",
+                                                "size",       "1024x768", "fps",       "settings",  "/s/PyroLum.cfg",
+                                                "preset-dir", "/p",       "delay",     "0",         "seed",
+                                                "4294967295", "steps",    "2147483647"};
     for (const char* dashes : {"-", "--"}) {
         std::vector<std::string> written;
         for (const char* argument : arguments)
@@ -58,15 +59,14 @@ TEST(HackOptions, TheOptionsEveryModuleTakesChangeNothing) {
     // As the settings dialog runs a preview: its own mode and window appended.
     HackOptions options;
     std::string error;
-    ASSERT_EQ(HackParse::run,
-              parse({"-root", "--install", "-noinstall", "--visual", "-window", "--mono", "-pair", "--verbose",
-                     "--no-fps", "--window-id", "0x401F50"},
-                    options, error))
+    ASSERT_EQ(HackParse::run, parse({"-root", "--install", "-noinstall", "--visual", "-window", "--mono", "-pair",
+                                     "--verbose", "--no-fps", "--window-id", "0x401F50"},
+                                    options, error))
         << error;
-    EXPECT_EQ(HackOptions::Mode::windowId, options.mode);   // -visual took its value, -window
+    EXPECT_EQ(HackOptions::Mode::windowId, options.mode);  // -visual took its value, -window
     EXPECT_EQ(0x401F50u, options.windowId);
     EXPECT_FALSE(options.showFrameRate);
-    EXPECT_TRUE(options.verbose);   // the one that means something here: counts at the end
+    EXPECT_TRUE(options.verbose);  // the one that means something here: counts at the end
     ASSERT_EQ(HackParse::run, parse({"--fps", "-no-fps", "-fps"}, options, error));
     EXPECT_TRUE(options.showFrameRate);
 }
@@ -89,12 +89,14 @@ TEST(HackOptions, TheLastChoiceCounts) {
     // The settings dialog appends its -window-id to a command line that may hold -root.
     HackOptions options;
     std::string error;
-    ASSERT_EQ(HackParse::run, parse({"-root", "-window-id", "0x5", "-random", "-no-random", "-random"}, options, error));
+    ASSERT_EQ(HackParse::run,
+              parse({"-root", "-window-id", "0x5", "-random", "-no-random", "-random"}, options, error));
     EXPECT_EQ(HackOptions::Mode::windowId, options.mode);
     EXPECT_TRUE(options.randomPreset.value());
 
     HackOptions other;
-    ASSERT_EQ(HackParse::run, parse({"-window-id", "0x5", "-root", "-size", "320x240", "-size", "800x600"}, other, error));
+    ASSERT_EQ(HackParse::run,
+              parse({"-window-id", "0x5", "-root", "-size", "320x240", "-size", "800x600"}, other, error));
     EXPECT_EQ(HackOptions::Mode::root, other.mode);
     EXPECT_EQ(800, other.pictureSize->width);
 }
@@ -155,10 +157,11 @@ TEST(HackOptions, HelpIsAskedForWithOneDashOrTwoAndListsEveryOption) {
         EXPECT_EQ(HackParse::help, parse({"-root", help, "-bogus"}, options, error)) << help;
     }
     const std::string usage = hackUsage();
-    for (const char* name : {"--root ", "--window-id ID", "--window ", "--preset NAME", "--random ", "--no-random ",
-                             "--interlaced ", "--size WxH", "--fps ", "--no-fps ", "--settings FILE",
-                             "--preset-dir DIR", "--delay USEC", "--seed S", "--steps N", "320x240", "1024x768",
-                             "--install", "--noinstall", "--visual V", "--mono", "--pair", "--verbose"})
+    for (const char* name :
+         {"--root ",       "--window-id ID", "--window ", "--preset NAME", "--random ",       "--no-random ",
+          "--interlaced ", "--size WxH",     "--fps ",    "--no-fps ",     "--settings FILE", "--preset-dir DIR",
+          "--delay USEC",  "--seed S",       "--steps N", "320x240",       "1024x768",        "--install",
+          "--noinstall",   "--visual V",     "--mono",    "--pair",        "--verbose"})
         EXPECT_NE(std::string::npos, usage.find(name)) << name;
 }
 

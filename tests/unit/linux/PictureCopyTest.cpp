@@ -8,7 +8,7 @@ namespace {
 
 // Pictures are stored bottom line first: entry 0 is the bottom left pixel.
 TEST(PictureCopy, TheUnscaledCopyPutsTheBottomLineLastAndLeavesTheRestOfTheStrideAlone) {
-    const std::vector<uint32_t> picture = {1, 2, 3, 4, 5, 6};   // 3 x 2
+    const std::vector<uint32_t> picture = {1, 2, 3, 4, 5, 6};  // 3 x 2
     std::vector<uint32_t> image(2 * 5, 0xEE);
     copyPicture(picture.data(), 3, 2, image.data(), 5);
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 6, 0xEE, 0xEE, 1, 2, 3, 0xEE, 0xEE}), image);
@@ -29,8 +29,7 @@ TEST(PictureCopy, StretchingRepeatsOrDropsWholeRowsAndColumns) {
     };
     for (const auto& c : cases) {
         std::vector<uint32_t> image(c.image.size(), 0xEE);
-        stretchPicture(c.picture.data(), c.width, c.height, image.data(), c.imageWidth, c.imageHeight,
-                       c.imageWidth);
+        stretchPicture(c.picture.data(), c.width, c.height, image.data(), c.imageWidth, c.imageHeight, c.imageWidth);
         EXPECT_EQ(c.image, image) << c.width << "x" << c.height << " to " << c.imageWidth << "x" << c.imageHeight;
     }
 }

@@ -24,8 +24,11 @@ TEST(PresetKey, LowerCaseWithEveryOtherRunOneDash) {
         {"Pendant with Crow by vOlTiK", "pendant-with-crow-by-voltik"},
         {"Vagary", "vagary"},
         {"  --Two  Blanks__and.dots..2 ", "two-blanks-and-dots-2"},
-        {"big-mac", "big-mac"},   // a key is its own key
-        {"\xc3\x9c" "ber Alles", "\xc3\x9c" "ber-alles"},   // non-ASCII bytes stay as they are
+        {"big-mac", "big-mac"},  // a key is its own key
+        {"\xc3\x9c"
+         "ber Alles",
+         "\xc3\x9c"
+         "ber-alles"},  // non-ASCII bytes stay as they are
         {"$", "-"},
         {"=^,,^=", "-"},
         {"", ""},
@@ -43,11 +46,10 @@ TEST(PresetSearchPath, TheUsersDirectoryThenTheDataDirectoriesThenThePrefix) {
          {"/data/pyrolume/presets", "/a/pyrolume/presets", "/b/pyrolume/presets", "/usr/share/pyrolume/presets"}},
         // The XDG defaults; the prefix's directory only once.
         {{nullptr, "/home/u", nullptr, "/usr/share"},
-         {"/home/u/.local/share/pyrolume/presets", "/usr/local/share/pyrolume/presets",
-          "/usr/share/pyrolume/presets"}},
+         {"/home/u/.local/share/pyrolume/presets", "/usr/local/share/pyrolume/presets", "/usr/share/pyrolume/presets"}},
         {{"", "/home/u", "", "/opt/p/share"},
-         {"/home/u/.local/share/pyrolume/presets", "/usr/local/share/pyrolume/presets",
-          "/usr/share/pyrolume/presets", "/opt/p/share/pyrolume/presets"}},
+         {"/home/u/.local/share/pyrolume/presets", "/usr/local/share/pyrolume/presets", "/usr/share/pyrolume/presets",
+          "/opt/p/share/pyrolume/presets"}},
         // Relative and empty entries count for nothing; so does a home that isn't there.
         {{"relative", nullptr, "rel::/c", nullptr}, {"/c/pyrolume/presets"}},
         {{nullptr, "", "/", "/c"}, {"/pyrolume/presets", "/c/pyrolume/presets"}},
@@ -67,8 +69,7 @@ protected:
     std::vector<std::string> directories() const { return {own.dir(), shipped.dir()}; }
 
     // A preset whose redBase tells which one is in force.
-    static void addPresetFile(const TempDir& dir, const std::string& fileName, const std::string& name,
-                              int redBase) {
+    static void addPresetFile(const TempDir& dir, const std::string& fileName, const std::string& name, int redBase) {
         ASSERT_TRUE(writePresetFile(dir.file(fileName), name,
                                     std::to_string(redBase) + ".2.3.4.5.6.7.8.9.10.11.12.1.180.180.", "", ""));
     }
@@ -108,8 +109,8 @@ TEST_F(PresetLibraryTest, MissingDirectoriesAddNothingAndNoFilesAtAllGiveTheBuil
 }
 
 TEST_F(PresetLibraryTest, APresetIsFoundByNameThenByKeyThenByFileName) {
-    addPresetFile(own, "Big-Mac.pyl", "BIG MAC", 10);              // its key is a built-in one's
-    addPresetFile(own, "odd (file) name.pyl", "Inside", 11);      // not in the library below
+    addPresetFile(own, "Big-Mac.pyl", "BIG MAC", 10);         // its key is a built-in one's
+    addPresetFile(own, "odd (file) name.pyl", "Inside", 11);  // not in the library below
     addPresetFile(shipped, "Falusion by Pell =^,,^=.pyl", "Falusion by Pell =^,,^= ", 12);
     addPresetFile(shipped, "only-here.pyl", "Only Here", 13);
     fillPresetLibrary({shipped.dir()}, *engine);
@@ -118,17 +119,17 @@ TEST_F(PresetLibraryTest, APresetIsFoundByNameThenByKeyThenByFileName) {
         const char* wanted;
         std::optional<int> redBase;
     } cases[] = {
-        {"Falusion by Pell =^,,^=", 12},   // the name, without its last blank
-        {"falusion-by-pell", 12},          // its key
+        {"Falusion by Pell =^,,^=", 12},  // the name, without its last blank
+        {"falusion-by-pell", 12},         // its key
         {"FALUSION BY PELL", 12},
-        {"Big Mac", builtinBigMac},        // a built-in name before a file's key
-        {"big-mac", builtinBigMac},        // the built-in name's key before the file's
+        {"Big Mac", builtinBigMac},  // a built-in name before a file's key
+        {"big-mac", builtinBigMac},  // the built-in name's key before the file's
         {"only here", 13},
-        {"odd (file) name.pyl", 11},       // file names, as they are or by their key
+        {"odd (file) name.pyl", 11},  // file names, as they are or by their key
         {"odd (file) name", 11},
         {"odd-file-name", 11},
         {"Vagary", parsePresetText(builtinPresetTexts[2]).redBase},
-        {"-", parsePresetText(builtinPresetTexts[10]).redBase},   // "$"
+        {"-", parsePresetText(builtinPresetTexts[10]).redBase},  // "$"
         {"nothing-like-it", std::nullopt},
     };
     for (const auto& c : cases)

@@ -37,18 +37,15 @@ const NamedPath fastPaths[] = {
     {"avx2", BlurPath::avx2},
 };
 
-void PrintTo(const NamedPath& path, std::ostream* os)
-{
+void PrintTo(const NamedPath& path, std::ostream* os) {
     *os << path.name;
 }
 
-size_t allocatedWorkPixels(const SpView& view)
-{
+size_t allocatedWorkPixels(const SpView& view) {
     return static_cast<size_t>(view.workWidth + 5) * static_cast<size_t>(view.workHeight + 5);
 }
 
-uint32_t nextRandom(uint32_t& seed)
-{
+uint32_t nextRandom(uint32_t& seed) {
     seed = seed * 1103515245u + 12345u;
     return seed ^ (seed >> 15);
 }
@@ -66,16 +63,13 @@ const NamedPicture pictures[] = {
     {"noise", [](int, int, int, uint32_t& seed) { return nextRandom(seed); }},
     {"white", [](int, int, int, uint32_t&) { return 0xFFFFFFFFu; }},
     {"wrapColumns",
-     [](int x, int, int w, uint32_t& seed) {
-         return x == 0 || x == w - 1 ? nextRandom(seed) | 0x80808080u : 0u;
-     }},
+     [](int x, int, int w, uint32_t& seed) { return x == 0 || x == w - 1 ? nextRandom(seed) | 0x80808080u : 0u; }},
     {"loneBytes",
      [](int, int, int, uint32_t& seed) {
          const uint32_t draw = nextRandom(seed);
          return draw % 7 == 0 ? 0xFFu << (8 * (draw >> 29 & 3)) : 0u;
      }},
-    {"stripes",
-     [](int x, int y, int, uint32_t&) { return (x + 2 * y) % 3 == 0 ? 0xFFFFFFFFu : 0x01030507u; }},
+    {"stripes", [](int x, int y, int, uint32_t&) { return (x + 2 * y) % 3 == 0 ? 0xFFFFFFFFu : 0x01030507u; }},
 };
 
 // A view whose whole buffers, spare pixels included, hold the picture and a display
@@ -85,8 +79,7 @@ struct ViewPair {
     SpView fast;
 
     ViewPair(int w, int h, int hasDisplay, PictureMaker make, uint32_t seed)
-        : reference(2 * w, 2 * h, hasDisplay), fast(2 * w, 2 * h, hasDisplay)
-    {
+        : reference(2 * w, 2 * h, hasDisplay), fast(2 * w, 2 * h, hasDisplay) {
         const size_t pixels = allocatedWorkPixels(reference);
         for (size_t k = 0; k < pixels; ++k) {
             const int x = static_cast<int>(k % w);
@@ -102,8 +95,7 @@ struct ViewPair {
     }
 
     // As the engine draws between frames: a few new pixels, the same in both.
-    void drawBetweenFrames(uint32_t& seed)
-    {
+    void drawBetweenFrames(uint32_t& seed) {
         const int n = reference.workWidth * reference.workHeight;
         for (int dot = 0; dot < 3; ++dot) {
             const int k = static_cast<int>(nextRandom(seed) % static_cast<uint32_t>(n));
@@ -112,8 +104,7 @@ struct ViewPair {
     }
 
     // The first differing pixel, or an empty text.
-    std::string difference() const
-    {
+    std::string difference() const {
         const size_t pixels = allocatedWorkPixels(reference);
         for (size_t k = 0; k < pixels; ++k) {
             if (reference.workBuffer[k] != fast.workBuffer[k])
@@ -136,8 +127,7 @@ constexpr int framesPerCase = 3;
 // and says so.
 class FastPath : public testing::TestWithParam<NamedPath> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!blurPathRuns(GetParam().path))
             GTEST_SKIP() << "this processor can't run the " << GetParam().name << " path";
     }
@@ -146,12 +136,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Every, FastPath, testing::ValuesIn(fastPaths),
-                         [](const testing::TestParamInfo<NamedPath>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<NamedPath>& info) { return std::string(info.param.name); });
 
-TEST_P(FastPath, GivesTheOnePixelBytesInEveryRoutine)
-{
+TEST_P(FastPath, GivesTheOnePixelBytesInEveryRoutine) {
     const NamedPath& path = GetParam();
     for (const NamedRoutine& routine : routines) {
         for (const NamedPicture& picture : pictures) {
@@ -165,9 +152,8 @@ TEST_P(FastPath, GivesTheOnePixelBytesInEveryRoutine)
                         setBlurPath(path.path);
                         (views.fast.*routine.run)();
                         const std::string difference = views.difference();
-                        ASSERT_EQ("", difference)
-                            << path.name << " " << routine.name << " on " << picture.name << " "
-                            << w << "x" << h << " frame " << frame;
+                        ASSERT_EQ("", difference) << path.name << " " << routine.name << " on " << picture.name << " "
+                                                  << w << "x" << h << " frame " << frame;
                         views.drawBetweenFrames(seed);
                     }
                 }
@@ -185,8 +171,7 @@ const FrameCase frameCases[] = {
 };
 
 // filterFrame as the windows call it, alternating routines from frame to frame.
-TEST_P(FastPath, GivesTheOnePixelFrames)
-{
+TEST_P(FastPath, GivesTheOnePixelFrames) {
     const NamedPath& path = GetParam();
     for (const FrameCase& c : frameCases) {
         uint32_t seed = 77;
@@ -198,9 +183,8 @@ TEST_P(FastPath, GivesTheOnePixelFrames)
             views.reference.filterFrame();
             setBlurPath(path.path);
             views.fast.filterFrame();
-            ASSERT_EQ("", views.difference())
-                << path.name << " mmx " << c.mmx << " display " << c.hasDisplay << " interlaced "
-                << c.interlaced << " frame " << frame;
+            ASSERT_EQ("", views.difference()) << path.name << " mmx " << c.mmx << " display " << c.hasDisplay
+                                              << " interlaced " << c.interlaced << " frame " << frame;
             views.drawBetweenFrames(seed);
         }
     }
@@ -208,8 +192,7 @@ TEST_P(FastPath, GivesTheOnePixelFrames)
 
 // The fastest path is in force until a tool or a test chooses another, and making a view
 // leaves that choice alone.
-TEST(BlurPath, TheFastestRunsUntilAnotherIsChosenAndViewsLeaveTheChoiceAlone)
-{
+TEST(BlurPath, TheFastestRunsUntilAnotherIsChosenAndViewsLeaveTheChoiceAlone) {
     const FilterChoiceRestorer restore;
     // Every earlier test of this process has put back the path it found.
     EXPECT_EQ(fastestBlurPath(), blurPath());

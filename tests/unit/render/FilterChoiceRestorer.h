@@ -7,8 +7,7 @@
 class FilterChoiceRestorer {
 public:
     FilterChoiceRestorer() = default;
-    ~FilterChoiceRestorer()
-    {
+    ~FilterChoiceRestorer() {
         mmxPresent = mmx_;
         setBlurPath(path_);
     }

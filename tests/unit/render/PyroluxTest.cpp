@@ -16,13 +16,11 @@ namespace {
 class Lcg {
 public:
     explicit Lcg(uint32_t seed) : seed(seed) {}
-    int draw()
-    {
+    int draw() {
         seed = seed * 22695477u + 1u;
         return static_cast<int>((seed >> 16) & 0x7FFF);
     }
-    void skip(int draws)
-    {
+    void skip(int draws) {
         for (int k = 0; k < draws; ++k)
             draw();
     }
@@ -37,14 +35,12 @@ struct EngineFixture : testing::Test {
     SpView view{640, 480, 1};
     std::unique_ptr<Pyrolux> engine;
 
-    void makeEngine(uint32_t seed, int filterAfterStep = 0)
-    {
+    void makeEngine(uint32_t seed, int filterAfterStep = 0) {
         seedRandom(seed);
         engine = std::make_unique<Pyrolux>(&view, filterAfterStep);
     }
 
-    void startBurstWith(const char* text)
-    {
+    void startBurstWith(const char* text) {
         engine->randomPreset = 0;
         engine->applyPreset(text);
         engine->burstCountdown = -1;
@@ -52,8 +48,7 @@ struct EngineFixture : testing::Test {
     }
 
     // Leaves particle 0 alone at a place, still, on a black picture, with no burst due.
-    void isolateFirstParticle(float x, float y)
-    {
+    void isolateFirstParticle(float x, float y) {
         engine->burstCountdown = 1000000;
         for (int i = 0; i < engine->particleCount; ++i)
             engine->delay[i] = 1000000;
@@ -69,26 +64,22 @@ struct EngineFixture : testing::Test {
 };
 
 // Slot k's bytes, as the settings file carries them: slot k begins at byte 255 * k.
-std::string slotBytes(const Pyrolux& engine, int k)
-{
+std::string slotBytes(const Pyrolux& engine, int k) {
     return std::string(engine.presetLibrary + k * presetSlotSize, presetSlotSize);
 }
 
-std::string withZeros(const std::string& text)
-{
+std::string withZeros(const std::string& text) {
     return text + std::string(presetSlotSize - text.size(), '\0');
 }
 
 using Construction = EngineFixture;
 
-TEST_F(Construction, BuiltinLibrary)
-{
+TEST_F(Construction, BuiltinLibrary) {
     makeEngine(1);
     EXPECT_EQ(18, engine->presetCount);
     EXPECT_EQ("<Ablation by Zarnik>2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.", engine->presetSlot(0));
     EXPECT_EQ("Falusion by Pell =^,,^= ", engine->presetSlotName(13)) << "slot 13's name ends with a blank";
-    EXPECT_EQ("<Pendant with Crow by vOlTiK>75.25.50.32.30.27.48.0.9.5.299.17.0.178.178.",
-              engine->presetSlot(18));
+    EXPECT_EQ("<Pendant with Crow by vOlTiK>75.25.50.32.30.27.48.0.9.5.299.17.0.178.178.", engine->presetSlot(18));
     for (int slot = 0; slot < builtinPresetCount; ++slot)
         EXPECT_EQ(builtinPresetTexts[slot], engine->presetSlot(slot)) << slot;
     for (int slot = builtinPresetCount; slot < presetSlotCount; ++slot)
@@ -98,8 +89,7 @@ TEST_F(Construction, BuiltinLibrary)
             << "the bytes after slot " << slot << "'s text are 0";
 }
 
-TEST_F(Construction, StartingValues)
-{
+TEST_F(Construction, StartingValues) {
     makeEngine(1, 1);
     EXPECT_EQ(1, engine->filterAfterStep);
     EXPECT_EQ(&view, engine->view);
@@ -116,12 +106,10 @@ TEST_F(Construction, StartingValues)
     EXPECT_EQ(-1, engine->presetIndex);
     EXPECT_EQ(1, engine->randomPreset);
     // The ninth value of a saved preset is the speed truncated.
-    EXPECT_EQ("0.256.0.256.0.256.5.11.0.0.200.59.2.180.180.",
-              formatPresetParams(engine->currentParams()));
+    EXPECT_EQ("0.256.0.256.0.256.5.11.0.0.200.59.2.180.180.", formatPresetParams(engine->currentParams()));
 }
 
-TEST_F(Construction, DrawsTwiceThenTheFirstStepPicksABuiltin)
-{
+TEST_F(Construction, DrawsTwiceThenTheFirstStepPicksABuiltin) {
     for (uint32_t seed : {1u, 2u, 12345u, 0xDEADBEEFu}) {
         makeEngine(seed, 1);
         Lcg expected(seed);
@@ -130,8 +118,7 @@ TEST_F(Construction, DrawsTwiceThenTheFirstStepPicksABuiltin)
         const int framesBefore = view.frameCount;
         engine->step();
         EXPECT_EQ(slot, engine->presetIndex) << seed;
-        EXPECT_EQ(parsePresetText(builtinPresetTexts[slot]).burstInterval, engine->burstCountdown)
-            << seed;
+        EXPECT_EQ(parsePresetText(builtinPresetTexts[slot]).burstInterval, engine->burstCountdown) << seed;
         EXPECT_EQ(framesBefore + 1, view.frameCount) << "the step ends with the frame filter";
     }
 }
@@ -154,16 +141,14 @@ struct ExpectedParticle {
     double startX, startY, velX, velY;
 };
 
-int predictSign(Lcg& lcg)
-{
+int predictSign(Lcg& lcg) {
     if (lcg.draw() % 2 == 0)
         return 1;
     return lcg.draw() % 2 == 0 ? 0 : -1;
 }
 
 // The burst of the cases above as the rules describe it, draw by draw.
-std::vector<ExpectedParticle> predictBurst(Lcg& lcg, bool spiral)
-{
+std::vector<ExpectedParticle> predictBurst(Lcg& lcg, bool spiral) {
     const double pi = 3.14;
     std::vector<ExpectedParticle> burst(2800);
     uint32_t group = 0;
@@ -199,8 +184,7 @@ std::vector<ExpectedParticle> predictBurst(Lcg& lcg, bool spiral)
 
 using Spawning = EngineFixture;
 
-TEST_F(Spawning, DrawOrderPlacesVelocitiesDelaysAndColours)
-{
+TEST_F(Spawning, DrawOrderPlacesVelocitiesDelaysAndColours) {
     for (const SpawnCase& c : spawnCases) {
         makeEngine(1);
         engine->randomPreset = 0;
@@ -251,26 +235,21 @@ struct ColourCase {
 
 // Channels are added into the word, not masked: they carry and borrow.
 const ColourCase colourCases[] = {
-    {7, 5, 255, 0x0705FFFFu},
-    {7, 5, 256, 0x070600FFu},
-    {7, 5, -1, 0x0704FFFFu},
-    {256, 0, 0, 0x000000FFu},
-    {-1, 0, 0, 0xFF0000FFu},
+    {7, 5, 255, 0x0705FFFFu}, {7, 5, 256, 0x070600FFu}, {7, 5, -1, 0x0704FFFFu},
+    {256, 0, 0, 0x000000FFu}, {-1, 0, 0, 0xFF0000FFu},
 };
 
-TEST_F(Spawning, GroupColourWord)
-{
+TEST_F(Spawning, GroupColourWord) {
     makeEngine(1);
     for (const ColourCase& c : colourCases) {
-        const std::string text = "<c>" + std::to_string(c.red) + ".1." + std::to_string(c.green) +
-                                 ".1." + std::to_string(c.blue) + ".1.10.8.7.3.157.43.2.180.180.";
+        const std::string text = "<c>" + std::to_string(c.red) + ".1." + std::to_string(c.green) + ".1." +
+                                 std::to_string(c.blue) + ".1.10.8.7.3.157.43.2.180.180.";
         startBurstWith(text.c_str());
-        EXPECT_EQ(c.expected, engine->colour[100]) << text;   // still in the core, unfaded
+        EXPECT_EQ(c.expected, engine->colour[100]) << text;  // still in the core, unfaded
     }
 }
 
-TEST_F(Spawning, CoreTimeZeroReleasesTheWholeBurstAtOnce)
-{
+TEST_F(Spawning, CoreTimeZeroReleasesTheWholeBurstAtOnce) {
     makeEngine(1);
     startBurstWith("<c>10.200.20.100.30.50.10.8.7.3.157.0.2.180.180.");
     for (int i = 0; i < 2651; ++i)
@@ -293,8 +272,7 @@ const IntervalCase intervalCases[] = {
 
 using Bursts = EngineFixture;
 
-TEST_F(Bursts, IntervalBetweenBursts)
-{
+TEST_F(Bursts, IntervalBetweenBursts) {
     for (const IntervalCase& c : intervalCases) {
         makeEngine(1);
         engine->randomPreset = 0;
@@ -304,7 +282,7 @@ TEST_F(Bursts, IntervalBetweenBursts)
         for (int s = 0; s <= c.burstSteps.back(); ++s) {
             engine->delay[5] = -1;
             engine->step();
-            if (engine->delay[5] == 4) {   // particle 5 was just spawned with delay 5
+            if (engine->delay[5] == 4) {  // particle 5 was just spawned with delay 5
                 bursts.push_back(s);
                 EXPECT_EQ(c.burstInterval, engine->burstCountdown);
             }
@@ -313,8 +291,7 @@ TEST_F(Bursts, IntervalBetweenBursts)
     }
 }
 
-TEST_F(Bursts, EmptyLibraryKeepsTheParameters)
-{
+TEST_F(Bursts, EmptyLibraryKeepsTheParameters) {
     for (int count : {0, -3}) {
         makeEngine(1);
         engine->applyPreset("<e>10.1.20.1.30.1.10.8.7.3.157.43.2.180.180.");
@@ -328,8 +305,7 @@ TEST_F(Bursts, EmptyLibraryKeepsTheParameters)
     }
 }
 
-TEST_F(Bursts, OversizedCountPicksOnlyLibrarySlots)
-{
+TEST_F(Bursts, OversizedCountPicksOnlyLibrarySlots) {
     makeEngine(1);
     engine->presetCount = 1000;
     bool pickedAnEmptySlot = false;
@@ -340,8 +316,7 @@ TEST_F(Bursts, OversizedCountPicksOnlyLibrarySlots)
         ASSERT_LT(engine->presetIndex, presetSlotCount);
         if (engine->presetIndex >= builtinPresetCount) {
             pickedAnEmptySlot = true;
-            EXPECT_EQ(formatPresetParams(parsePresetText("")),
-                      formatPresetParams(engine->currentParams()));
+            EXPECT_EQ(formatPresetParams(parsePresetText("")), formatPresetParams(engine->currentParams()));
         }
     }
     EXPECT_TRUE(pickedAnEmptySlot);
@@ -349,8 +324,7 @@ TEST_F(Bursts, OversizedCountPicksOnlyLibrarySlots)
 
 using Library = EngineFixture;
 
-TEST_F(Library, AppendTakesSlotPresetCountWithZerosAfterItWhileTextAndSlotFit)
-{
+TEST_F(Library, AppendTakesSlotPresetCountWithZerosAfterItWhileTextAndSlotFit) {
     makeEngine(1);
     const std::string longest(presetSlotSize - 1, 'x');
     struct Case {
@@ -359,8 +333,8 @@ TEST_F(Library, AppendTakesSlotPresetCountWithZerosAfterItWhileTextAndSlotFit)
         int32_t slot;
     };
     const std::string untouched(sizeof engine->presetLibrary, '#');
-    for (const Case& c : {Case{0, "<a>1.", 0}, Case{18, longest, 18}, Case{127, "<z>", 127},
-                          Case{5, longest + "x", -1}, Case{presetSlotCount, "<a>", -1}, Case{-1, "<a>", -1}}) {
+    for (const Case& c : {Case{0, "<a>1.", 0}, Case{18, longest, 18}, Case{127, "<z>", 127}, Case{5, longest + "x", -1},
+                          Case{presetSlotCount, "<a>", -1}, Case{-1, "<a>", -1}}) {
         SCOPED_TRACE(c.count);
         std::memset(engine->presetLibrary, '#', sizeof engine->presetLibrary);
         engine->presetCount = c.count;
@@ -380,8 +354,7 @@ TEST_F(Library, AppendTakesSlotPresetCountWithZerosAfterItWhileTextAndSlotFit)
     }
 }
 
-TEST_F(Library, ReplaceTakesOnlySlotsInUseAndTextsThatFit)
-{
+TEST_F(Library, ReplaceTakesOnlySlotsInUseAndTextsThatFit) {
     makeEngine(1);
     std::memset(engine->presetLibrary + presetSlotSize, 'x', presetSlotSize);  // leftovers of a longer text
     ASSERT_TRUE(engine->replacePreset(1, "<Mine>1.\n\n"));
@@ -394,8 +367,7 @@ TEST_F(Library, ReplaceTakesOnlySlotsInUseAndTextsThatFit)
     EXPECT_EQ(builtinPresetTexts[18], engine->presetSlot(18));
 }
 
-TEST_F(Library, ASlotWithoutItsZeroByteEndsAtTheSlotsEnd)
-{
+TEST_F(Library, ASlotWithoutItsZeroByteEndsAtTheSlotsEnd) {
     makeEngine(1);
     const std::string unended = "<" + std::string(presetSlotSize - 2, 'x') + ">";
     std::memcpy(engine->presetLibrary, unended.data(), presetSlotSize);
@@ -407,8 +379,7 @@ TEST_F(Library, ASlotWithoutItsZeroByteEndsAtTheSlotsEnd)
         << "read the next slot's numbers";
 }
 
-TEST_F(Library, EmptyingLeavesNoSlotsAndNoBytes)
-{
+TEST_F(Library, EmptyingLeavesNoSlotsAndNoBytes) {
     makeEngine(1);
     engine->emptyPresetLibrary();
     EXPECT_EQ(0, engine->presetCount);
@@ -416,14 +387,13 @@ TEST_F(Library, EmptyingLeavesNoSlotsAndNoBytes)
               std::string(engine->presetLibrary, sizeof engine->presetLibrary));
 }
 
-TEST_F(Library, TheBlockOfSlotsInUseAndLoadingOne)
-{
+TEST_F(Library, TheBlockOfSlotsInUseAndLoadingOne) {
     makeEngine(1);
     struct Case {
         int32_t count, used;
     };
-    for (const Case& c : {Case{-5, 0}, Case{0, 0}, Case{3, 3}, Case{presetSlotCount, presetSlotCount},
-                          Case{1000, presetSlotCount}}) {
+    for (const Case& c :
+         {Case{-5, 0}, Case{0, 0}, Case{3, 3}, Case{presetSlotCount, presetSlotCount}, Case{1000, presetSlotCount}}) {
         engine->presetCount = c.count;
         EXPECT_EQ(c.used, engine->usedPresetSlots()) << c.count;
         const std::string_view block = engine->usedPresetBlock();
@@ -447,19 +417,18 @@ struct FadeCase {
     int fadeStep;
     uint32_t colourBefore;
     uint32_t colourAfter;
-    uint32_t drawn;   // pixel bytes 0..2
+    uint32_t drawn;  // pixel bytes 0..2
 };
 
 const FadeCase fadeCases[] = {
-    {2, 0x0A0BC8FFu, 0x0009C6FDu, 0x00C60900u},   // 10 -> 0 at once, 11 -> 9
-    {2, 0x0009C6FDu, 0x0000C4FBu, 0x00C40000u},   // 9 -> 0 next
-    {20, 0x640F6464u, 0x4FFB5050u, 0x0050FB50u},  // green 15 - 20 = -5 borrows from blue
-    {-10, 0xFAFAFAFAu, 0x05050504u, 0x00040404u}, // 260 carries into the byte above
-    {0, 0x00000000u, 0x00000000u, 0x00000000u},   // black stays black and draws black
+    {2, 0x0A0BC8FFu, 0x0009C6FDu, 0x00C60900u},    // 10 -> 0 at once, 11 -> 9
+    {2, 0x0009C6FDu, 0x0000C4FBu, 0x00C40000u},    // 9 -> 0 next
+    {20, 0x640F6464u, 0x4FFB5050u, 0x0050FB50u},   // green 15 - 20 = -5 borrows from blue
+    {-10, 0xFAFAFAFAu, 0x05050504u, 0x00040404u},  // 260 carries into the byte above
+    {0, 0x00000000u, 0x00000000u, 0x00000000u},    // black stays black and draws black
 };
 
-TEST_F(EngineFixture, FadingAndTheDrawnCross)
-{
+TEST_F(EngineFixture, FadingAndTheDrawnCross) {
     makeEngine(1);
     startBurstWith("<f>10.200.20.100.30.50.10.8.7.3.157.43.2.180.180.");
     for (const FadeCase& c : fadeCases) {
@@ -488,14 +457,12 @@ struct BoundsCase {
 
 // The working picture is 320 by 240.
 const BoundsCase boundsCases[] = {
-    {1.99f, 100.0f, false}, {2.0f, 100.0f, true},    {317.99f, 100.0f, true},
-    {318.0f, 100.0f, false}, {100.0f, 1.99f, false}, {100.0f, 2.0f, true},
-    {100.0f, 237.99f, true}, {100.0f, 238.0f, false}, {-5.0f, -5.0f, false},
-    {1e9f, 100.0f, false},  {NAN, 100.0f, false},
+    {1.99f, 100.0f, false}, {2.0f, 100.0f, true},  {317.99f, 100.0f, true}, {318.0f, 100.0f, false},
+    {100.0f, 1.99f, false}, {100.0f, 2.0f, true},  {100.0f, 237.99f, true}, {100.0f, 238.0f, false},
+    {-5.0f, -5.0f, false},  {1e9f, 100.0f, false}, {NAN, 100.0f, false},
 };
 
-TEST_F(EngineFixture, DrawBounds)
-{
+TEST_F(EngineFixture, DrawBounds) {
     makeEngine(1);
     startBurstWith("<b>10.200.20.100.30.50.10.8.7.3.157.43.2.180.180.");
     for (const BoundsCase& c : boundsCases) {
@@ -517,8 +484,7 @@ TEST_F(EngineFixture, DrawBounds)
     }
 }
 
-TEST_F(EngineFixture, AppliedPresetFadesAtOnceAndShapesTheNextBurst)
-{
+TEST_F(EngineFixture, AppliedPresetFadesAtOnceAndShapesTheNextBurst) {
     makeEngine(1);
     startBurstWith("<a>10.1.20.1.30.1.10.8.7.3.157.43.2.180.180.");
     const float x = engine->posX[100];

@@ -16,8 +16,7 @@ const SeedCase seedCases[] = {
     {0xFFFFFFFFu, {32421, 561, 22046, 20874}},
 };
 
-TEST(Random, FirstDrawsFromAKnownSeed)
-{
+TEST(Random, FirstDrawsFromAKnownSeed) {
     for (const SeedCase& c : seedCases) {
         seedRandom(c.seed);
         for (int expected : c.firstDraws)
@@ -25,8 +24,7 @@ TEST(Random, FirstDrawsFromAKnownSeed)
     }
 }
 
-TEST(Random, ReseedingRepeatsTheSequence)
-{
+TEST(Random, ReseedingRepeatsTheSequence) {
     seedRandom(777);
     const int first = drawRandom();
     const int second = drawRandom();

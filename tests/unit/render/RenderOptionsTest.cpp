@@ -7,15 +7,12 @@
 
 namespace {
 
-ParseOutcome parse(std::vector<const char*> arguments, RenderOptions& options, std::string& error)
-{
+ParseOutcome parse(std::vector<const char*> arguments, RenderOptions& options, std::string& error) {
     arguments.insert(arguments.begin(), "pyrolume-render");
-    return parseRenderOptions(static_cast<int>(arguments.size()), arguments.data(), options,
-                              error);
+    return parseRenderOptions(static_cast<int>(arguments.size()), arguments.data(), options, error);
 }
 
-TEST(RenderOptions, Defaults)
-{
+TEST(RenderOptions, Defaults) {
     RenderOptions options;
     std::string error;
     ASSERT_EQ(ParseOutcome::run, parse({}, options, error));
@@ -30,14 +27,12 @@ TEST(RenderOptions, Defaults)
     EXPECT_FALSE(options.noDisplay);
 }
 
-TEST(RenderOptions, EveryOptionIsRead)
-{
+TEST(RenderOptions, EveryOptionIsRead) {
     RenderOptions options;
     std::string error;
     ASSERT_EQ(ParseOutcome::run,
-              parse({"--preset", "<p>1.2.3.", "--size", "6x4096", "--seed", "4294967295",
-                     "--steps", "0", "--path", "portable", "--interlaced", "--png", "a.png",
-                     "--dump-work", "w.bin", "--dump-display", "d.bin"},
+              parse({"--preset", "<p>1.2.3.", "--size", "6x4096", "--seed", "4294967295", "--steps", "0", "--path",
+                     "portable", "--interlaced", "--png", "a.png", "--dump-work", "w.bin", "--dump-display", "d.bin"},
                     options, error))
         << error;
     EXPECT_EQ(RenderOptions::PresetChoice::text, options.presetChoice);
@@ -54,8 +49,7 @@ TEST(RenderOptions, EveryOptionIsRead)
     EXPECT_EQ("d.bin", options.displayDumpFile);
 
     RenderOptions other;
-    ASSERT_EQ(ParseOutcome::run,
-              parse({"--builtin", "18", "--path", "mmx", "--no-display"}, other, error));
+    ASSERT_EQ(ParseOutcome::run, parse({"--builtin", "18", "--path", "mmx", "--no-display"}, other, error));
     EXPECT_EQ(18, other.builtinSlot);
     EXPECT_EQ(RenderOptions::FilterPath::mmx, other.path);
     EXPECT_TRUE(other.noDisplay);
@@ -76,8 +70,8 @@ struct BadCase {
 
 const BadCase badCases[] = {
     {{"--colour"}, "--colour"},
-    {{"-preset", "<p>1.2.3."}, "'-preset'"},   // its long options take two dashes
-    {{"--h"}, "'--h'"},                         // and its one-letter option one
+    {{"-preset", "<p>1.2.3."}, "'-preset'"},  // its long options take two dashes
+    {{"--h"}, "'--h'"},                       // and its one-letter option one
     {{"picture.png"}, "picture.png"},
     {{"--size", "5x6"}, "--size"},
     {{"--size", "6x4097"}, "--size"},
@@ -96,8 +90,7 @@ const BadCase badCases[] = {
     {{"--no-display", "--dump-display", "d.bin"}, "--dump-display"},
 };
 
-TEST(RenderOptions, BadArgumentsSayWhatIsWrong)
-{
+TEST(RenderOptions, BadArgumentsSayWhatIsWrong) {
     for (const BadCase& c : badCases) {
         RenderOptions options;
         std::string error;
@@ -107,12 +100,12 @@ TEST(RenderOptions, BadArgumentsSayWhatIsWrong)
     }
 }
 
-TEST(RenderOptions, UsageLine)
-{
-    EXPECT_EQ("usage: pyrolume-render [--preset TEXT | --builtin K | --random] [--size WxH] "
-              "[--seed S] [--steps N] [--path portable|mmx|best] [--interlaced] [--no-display] "
-              "[--settings FILE] [--png FILE] [--dump-work FILE] [--dump-display FILE]",
-              renderUsage());
+TEST(RenderOptions, UsageLine) {
+    EXPECT_EQ(
+        "usage: pyrolume-render [--preset TEXT | --builtin K | --random] [--size WxH] "
+        "[--seed S] [--steps N] [--path portable|mmx|best] [--interlaced] [--no-display] "
+        "[--settings FILE] [--png FILE] [--dump-work FILE] [--dump-display FILE]",
+        renderUsage());
 }
 
 }  // namespace

@@ -26,38 +26,32 @@ const NamedRoutine allRoutines[] = {
     {"blurPortable", &SpView::blurPortable, false},
 };
 
-size_t allocatedWorkPixels(const SpView& view)
-{
+size_t allocatedWorkPixels(const SpView& view) {
     return static_cast<size_t>(view.workWidth + 5) * static_cast<size_t>(view.workHeight + 5);
 }
 
-uint32_t& workPixel(SpView& view, int x, int y)
-{
+uint32_t& workPixel(SpView& view, int x, int y) {
     return view.workBuffer[y * view.workWidth + x];
 }
 
-uint32_t& displayPixel(SpView& view, int x, int y)
-{
+uint32_t& displayPixel(SpView& view, int x, int y) {
     return view.displayBuffer[y * 2 * view.workWidth + x];
 }
 
 // A fixed pseudo-random picture, every byte used.
-void fillWork(SpView& view, uint32_t seed)
-{
+void fillWork(SpView& view, uint32_t seed) {
     for (int k = 0; k < view.workWidth * view.workHeight; ++k) {
         seed = seed * 1103515245u + 12345u;
         view.workBuffer[k] = seed ^ (seed >> 13);
     }
 }
 
-void fillDisplay(SpView& view, uint32_t value)
-{
+void fillDisplay(SpView& view, uint32_t value) {
     for (size_t k = 0; k < 4 * allocatedWorkPixels(view); ++k)
         view.displayBuffer[k] = value;
 }
 
-TEST(SpView, ConstructionSizesAndZeroBuffers)
-{
+TEST(SpView, ConstructionSizesAndZeroBuffers) {
     mmxPresent = 5;
     SpView odd(401, 301, 0);
     EXPECT_EQ(200, odd.workWidth);
@@ -82,13 +76,11 @@ TEST(SpView, ConstructionSizesAndZeroBuffers)
 
 // One bright byte at (3, 3) of an 8 by 8 picture, after one pass.
 const int blurredSpot[8][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 0, 0, 0, 0},  {0, 0, 0, 63, 15, 3, 0, 0},
-    {0, 0, 63, 31, 11, 3, 0, 0}, {0, 0, 15, 11, 5, 2, 0, 0}, {0, 0, 3, 3, 2, 1, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 63, 15, 3, 0, 0}, {0, 0, 63, 31, 11, 3, 0, 0},
+    {0, 0, 15, 11, 5, 2, 0, 0}, {0, 0, 3, 3, 2, 1, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-TEST(SpView, BlurOfOneBrightByte)
-{
+TEST(SpView, BlurOfOneBrightByte) {
     for (const NamedRoutine& routine : allRoutines) {
         for (int byte = 0; byte < 4; ++byte) {
             SpView view(16, 16, 1);
@@ -97,9 +89,8 @@ TEST(SpView, BlurOfOneBrightByte)
             const bool blurred = byte < 3 || routine.mmx;
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {
-                    const uint32_t expected =
-                        blurred ? static_cast<uint32_t>(blurredSpot[y][x]) << (8 * byte)
-                                : (x == 3 && y == 3 ? 255u << 24 : 0u);
+                    const uint32_t expected = blurred ? static_cast<uint32_t>(blurredSpot[y][x]) << (8 * byte)
+                                                      : (x == 3 && y == 3 ? 255u << 24 : 0u);
                     EXPECT_EQ(expected, workPixel(view, x, y))
                         << routine.name << " byte " << byte << " at " << x << "," << y;
                 }
@@ -112,29 +103,23 @@ struct DisplaySpot {
     Routine run;
     const char* name;
     int workX, workY;
-    int displayX, displayY;   // the left one of the two display pixels
+    int displayX, displayY;  // the left one of the two display pixels
 };
 
 const DisplaySpot displaySpots[] = {
-    {&SpView::blurOddRows, "blurOddRows", 3, 3, 6, 5},
-    {&SpView::blurOddRows, "blurOddRows", 0, 3, 0, 4},
-    {&SpView::blurEvenRows, "blurEvenRows", 3, 3, 6, 6},
-    {&SpView::blurEvenRows, "blurEvenRows", 0, 3, 0, 5},
-    {&SpView::blurPortable, "blurPortable", 3, 3, 4, 4},
-    {&SpView::blurPortable, "blurPortable", 0, 3, 14, 2},
+    {&SpView::blurOddRows, "blurOddRows", 3, 3, 6, 5},   {&SpView::blurOddRows, "blurOddRows", 0, 3, 0, 4},
+    {&SpView::blurEvenRows, "blurEvenRows", 3, 3, 6, 6}, {&SpView::blurEvenRows, "blurEvenRows", 0, 3, 0, 5},
+    {&SpView::blurPortable, "blurPortable", 3, 3, 4, 4}, {&SpView::blurPortable, "blurPortable", 0, 3, 14, 2},
 };
 
-TEST(SpView, DisplayPlaceOfAWorkingPixel)
-{
+TEST(SpView, DisplayPlaceOfAWorkingPixel) {
     for (const DisplaySpot& spot : displaySpots) {
         SpView view(16, 16, 1);
         fillWork(view, 7);
         (view.*spot.run)();
         const uint32_t shown = workPixel(view, spot.workX, spot.workY) & 0x00FFFFFFu;
-        EXPECT_EQ(shown, displayPixel(view, spot.displayX, spot.displayY) & 0x00FFFFFFu)
-            << spot.name;
-        EXPECT_EQ(shown, displayPixel(view, spot.displayX + 1, spot.displayY) & 0x00FFFFFFu)
-            << spot.name;
+        EXPECT_EQ(shown, displayPixel(view, spot.displayX, spot.displayY) & 0x00FFFFFFu) << spot.name;
+        EXPECT_EQ(shown, displayPixel(view, spot.displayX + 1, spot.displayY) & 0x00FFFFFFu) << spot.name;
     }
 }
 
@@ -154,11 +139,10 @@ const MappingCase mappingCases[] = {
 
 // Every display pixel a routine writes, and no other, against the picture's own rules:
 // where each computed working pixel goes.
-TEST(SpView, EachRoutineWritesExactlyItsDisplayPixels)
-{
+TEST(SpView, EachRoutineWritesExactlyItsDisplayPixels) {
     constexpr uint32_t untouched = 0xA5C3E1F7u;
     for (const MappingCase& c : mappingCases) {
-        SpView view(18, 14, 1);   // 9 by 7: odd width, so rows and columns can't be mixed up
+        SpView view(18, 14, 1);  // 9 by 7: odd width, so rows and columns can't be mixed up
         const int w = view.workWidth;
         const int n = w * view.workHeight;
         fillWork(view, 99);
@@ -195,8 +179,7 @@ TEST(SpView, EachRoutineWritesExactlyItsDisplayPixels)
     }
 }
 
-TEST(SpView, PackedAndPortableBlurAgree)
-{
+TEST(SpView, PackedAndPortableBlurAgree) {
     SpView packed(64, 40, 1);
     SpView portable(64, 40, 1);
     fillWork(packed, 3);
@@ -209,8 +192,7 @@ TEST(SpView, PackedAndPortableBlurAgree)
     portable.blurPortable();
     for (size_t k = 0; k < pixels; ++k) {
         ASSERT_EQ(packed.workBuffer[k] & 0x00FFFFFFu, portable.workBuffer[k] & 0x00FFFFFFu) << k;
-        const bool edgeRow = k < static_cast<size_t>(packed.workWidth) ||
-                             k >= static_cast<size_t>(lastRowStart);
+        const bool edgeRow = k < static_cast<size_t>(packed.workWidth) || k >= static_cast<size_t>(lastRowStart);
         ASSERT_EQ(edgeRow ? 0u : before[k] & 0xFF000000u, portable.workBuffer[k] & 0xFF000000u)
             << "portable keeps byte 3 at " << k;
     }
@@ -218,9 +200,8 @@ TEST(SpView, PackedAndPortableBlurAgree)
 
 // Rows 0 and h - 1 end up black on every routine; the routine without display clears
 // them before the pass, so a value drawn there doesn't bleed into row 1.
-TEST(SpView, EdgeRowsAreCleared)
-{
-    const int bleedInto11[] = {50, 50, 0, 50};   // in the order of allRoutines
+TEST(SpView, EdgeRowsAreCleared) {
+    const int bleedInto11[] = {50, 50, 0, 50};  // in the order of allRoutines
     for (size_t r = 0; r < sizeof allRoutines / sizeof allRoutines[0]; ++r) {
         SpView view(16, 16, 1);
         workPixel(view, 1, 0) = 0xC8C8C8C8u;
@@ -230,8 +211,7 @@ TEST(SpView, EdgeRowsAreCleared)
             EXPECT_EQ(0u, workPixel(view, x, 0)) << allRoutines[r].name;
             EXPECT_EQ(0u, workPixel(view, x, 7)) << allRoutines[r].name;
         }
-        EXPECT_EQ(bleedInto11[r], static_cast<int>(workPixel(view, 1, 1) & 0xFF))
-            << allRoutines[r].name;
+        EXPECT_EQ(bleedInto11[r], static_cast<int>(workPixel(view, 1, 1) & 0xFF)) << allRoutines[r].name;
     }
 }
 
@@ -241,17 +221,14 @@ struct ChoiceCase {
 };
 
 const ChoiceCase choiceCases[] = {
-    {0, 1, 0, 0, "blurPortable"},  {0, 1, 1, 1, "blurPortable"},
-    {0, 0, 0, 0, "nothing"},       {0, 0, 1, 1, "nothing"},
-    {1, 0, 0, 0, "blurOnly"},      {1, 0, 1, 1, "blurOnly"},
-    {1, 1, 1, 0, "blurEvenRows"},  {1, 1, 1, 1, "blurEvenRows"},
-    {1, 1, 0, 0, "blurOddRows"},   {1, 1, 0, 1, "blurEvenRows"},
-    {1, 1, 0, -2, "blurOddRows"},  {1, 1, 0, INT_MAX, "blurEvenRows"},
+    {0, 1, 0, 0, "blurPortable"}, {0, 1, 1, 1, "blurPortable"}, {0, 0, 0, 0, "nothing"},
+    {0, 0, 1, 1, "nothing"},      {1, 0, 0, 0, "blurOnly"},     {1, 0, 1, 1, "blurOnly"},
+    {1, 1, 1, 0, "blurEvenRows"}, {1, 1, 1, 1, "blurEvenRows"}, {1, 1, 0, 0, "blurOddRows"},
+    {1, 1, 0, 1, "blurEvenRows"}, {1, 1, 0, -2, "blurOddRows"}, {1, 1, 0, INT_MAX, "blurEvenRows"},
 };
 
 // Which routine ran, told by where it wrote.
-std::string routineThatRan(SpView& view, const std::vector<uint32_t>& workBefore)
-{
+std::string routineThatRan(SpView& view, const std::vector<uint32_t>& workBefore) {
     if (view.hasDisplay) {
         if (displayPixel(view, 0, 0) != 0)
             return "blurPortable";
@@ -266,8 +243,7 @@ std::string routineThatRan(SpView& view, const std::vector<uint32_t>& workBefore
     return workPixel(view, 0, 0) == 0 ? "blurOnly" : "unknown";
 }
 
-TEST(SpView, FilterFrameChoosesTheRoutine)
-{
+TEST(SpView, FilterFrameChoosesTheRoutine) {
     const FilterChoiceRestorer restore;
     for (const ChoiceCase& c : choiceCases) {
         SpView view(20, 20, c.hasDisplay);
@@ -281,19 +257,16 @@ TEST(SpView, FilterFrameChoosesTheRoutine)
 
         view.filterFrame();
         const std::string where = std::string("mmx ") + std::to_string(c.mmx) + " display " +
-                                  std::to_string(c.hasDisplay) + " interlaced " +
-                                  std::to_string(c.interlaced) + " frame " +
-                                  std::to_string(c.frameCountBefore);
+                                  std::to_string(c.hasDisplay) + " interlaced " + std::to_string(c.interlaced) +
+                                  " frame " + std::to_string(c.frameCountBefore);
         EXPECT_EQ(c.expected, routineThatRan(view, before)) << where;
-        EXPECT_EQ(static_cast<int>(static_cast<unsigned>(c.frameCountBefore) + 1u), view.frameCount)
-            << where;
+        EXPECT_EQ(static_cast<int>(static_cast<unsigned>(c.frameCountBefore) + 1u), view.frameCount) << where;
     }
 }
 
 // Skipping the display rows changes nothing else: the working picture and the frame
 // count come out as they would with them, on every path and in every look.
-TEST(SpView, SkippingTheDisplayLeavesEverythingElseAsItWas)
-{
+TEST(SpView, SkippingTheDisplayLeavesEverythingElseAsItWas) {
     const FilterChoiceRestorer restore;
     for (BlurPath path : {BlurPath::onePixel, fastestBlurPath()})
         for (int mmx : {0, 1})
@@ -301,7 +274,7 @@ TEST(SpView, SkippingTheDisplayLeavesEverythingElseAsItWas)
                 for (int frameCount : {0, 1}) {
                     setBlurPath(path);
                     SpView drawn(64, 48, 1), skipped(64, 48, 1);
-                    mmxPresent = mmx;   // after the views, which set it for this processor
+                    mmxPresent = mmx;  // after the views, which set it for this processor
                     for (SpView* view : {&drawn, &skipped}) {
                         fillWork(*view, 7);
                         fillDisplay(*view, 0x11223344u);

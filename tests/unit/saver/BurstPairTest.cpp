@@ -17,7 +17,7 @@ TEST(BurstPair, TheEngineIsBoundToTheViewMadeForIt) {
     EXPECT_NE(pair.view()->displayBuffer, nullptr);
     EXPECT_EQ(pair.engine()->filterAfterStep, 1);
 
-    ASSERT_TRUE(pair.make(400, 300, false));   // a new pair replaces the old one
+    ASSERT_TRUE(pair.make(400, 300, false));  // a new pair replaces the old one
     EXPECT_EQ(pair.view()->workWidth, 200);
     EXPECT_EQ(pair.view()->displayBuffer, nullptr);
     EXPECT_EQ(pair.engine()->view, pair.view());
@@ -37,7 +37,7 @@ TEST(BurstPair, NoPairWhenAnyOfItsAllocationsFails) {
         probe.make(320, 240, true);
     }
     const int allocations = allocationsSinceArmed();
-    ASSERT_GE(allocations, 4);   // view, its two pictures, engine
+    ASSERT_GE(allocations, 4);  // view, its two pictures, engine
     for (int nth = 1; nth <= allocations; ++nth) {
         BurstPair pair;
         ASSERT_TRUE(pair.make(400, 300, false));
@@ -49,7 +49,7 @@ TEST(BurstPair, NoPairWhenAnyOfItsAllocationsFails) {
         EXPECT_FALSE(pair);
         EXPECT_EQ(pair.view(), nullptr);
         EXPECT_EQ(pair.engine(), nullptr);
-        EXPECT_TRUE(pair.make(320, 240, true));   // and the next try works
+        EXPECT_TRUE(pair.make(320, 240, true));  // and the next try works
     }
 }
 

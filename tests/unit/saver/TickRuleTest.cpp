@@ -19,9 +19,8 @@ struct TickRecord {
 TickRecord recordTick(Look look, BurstPair& pair, int stepLimit = INT_MAX) {
     TickRecord record;
     const int frameBefore = pair.view()->frameCount;
-    record.steps = runTick(tickRule(look), pair, [&] {
-        record.paintedAfter.push_back(pair.view()->frameCount - frameBefore);
-    }, stepLimit);
+    record.steps = runTick(
+        tickRule(look), pair, [&] { record.paintedAfter.push_back(pair.view()->frameCount - frameBefore); }, stepLimit);
     EXPECT_EQ(pair.view()->frameCount - frameBefore, record.steps);
     return record;
 }
@@ -42,7 +41,7 @@ TEST(TickRule, EachLookHasItsStepsPaintsAndInterval) {
         EXPECT_EQ(tickRule(c.look).tickMilliseconds, c.milliseconds);
         BurstPair pair;
         ASSERT_TRUE(pair.make(320, 240, true));
-        for (int tick = 0; tick < 3; ++tick) {   // every tick alike
+        for (int tick = 0; tick < 3; ++tick) {  // every tick alike
             const TickRecord record = recordTick(c.look, pair);
             EXPECT_EQ(record.steps, c.steps);
             EXPECT_EQ(record.paintedAfter, c.paintedAfter);
@@ -60,7 +59,12 @@ TEST(TickRule, ATickEndsWithItsPairAndAtItsLimit) {
     ASSERT_TRUE(pair.make(320, 240, true));
     int paints = 0;
     // A paint that closes the window releases the pair: no step follows it.
-    EXPECT_EQ(runTick(tickRule(Look::dialog), pair, [&] { ++paints; pair.release(); }), 2);
+    EXPECT_EQ(runTick(tickRule(Look::dialog), pair,
+                      [&] {
+                          ++paints;
+                          pair.release();
+                      }),
+              2);
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(runTick(tickRule(Look::dialog), pair, [&] { ++paints; }), 0);
     EXPECT_EQ(paints, 1);
@@ -68,7 +72,7 @@ TEST(TickRule, ATickEndsWithItsPairAndAtItsLimit) {
     ASSERT_TRUE(pair.make(320, 240, true));
     const TickRecord limited = recordTick(Look::fullScreen, pair, 3);
     EXPECT_EQ(limited.steps, 3);
-    EXPECT_TRUE(limited.paintedAfter.empty());   // the tick's last step never came
+    EXPECT_TRUE(limited.paintedAfter.empty());  // the tick's last step never came
     EXPECT_EQ(recordTick(Look::fullScreen, pair, 0).steps, 0);
 }
 
@@ -81,7 +85,7 @@ TEST(TickRule, StepCountsWrapInsteadOfOverflowing) {
 // Steps whose display rows nobody sees skip them, and what is painted stays exactly
 // the picture of steps that all draw them: at every paint and between ticks.
 TEST(TickRule, SkippedDisplayRowsNeverShow) {
-    using Pictures = std::map<int, std::vector<uint32_t>>;   // display picture by frame count
+    using Pictures = std::map<int, std::vector<uint32_t>>;  // display picture by frame count
     const auto snapshot = [](const BurstPair& pair, Pictures& pictures) {
         const SpView& view = *pair.view();
         const uint32_t* display = view.displayBuffer;
@@ -89,7 +93,7 @@ TEST(TickRule, SkippedDisplayRowsNeverShow) {
     };
     const auto start = [](BurstPair& pair, int interlaced) {
         ASSERT_TRUE(pair.make(96, 72, true));
-        seedRandom(99);   // after the view, which seeds from the clock
+        seedRandom(99);  // after the view, which seeds from the clock
         pair.engine()->applyPreset(builtinPresetTexts[2]);
         pair.view()->interlaced = interlaced;
     };

@@ -61,10 +61,8 @@ TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
     struct Case {
         std::string content, slotText, listName;
     };
-    for (const Case& c : {Case{"anything\n<A>1.2.\n\nAuthor: x\n", "<A>1.2.\n", "A"},
-                          Case{"\n<B>3.\n", "<B>3.\n", "B"},
-                          Case{"no second line\n", "", ""},
-                          Case{"", "", ""},
+    for (const Case& c : {Case{"anything\n<A>1.2.\n\nAuthor: x\n", "<A>1.2.\n", "A"}, Case{"\n<B>3.\n", "<B>3.\n", "B"},
+                          Case{"no second line\n", "", ""}, Case{"", "", ""},
                           Case{presetFile(tooLong), tooLong.substr(0, 254), "Long"}}) {
         SCOPED_TRACE(c.slotText);
         engine->presetCount = 0;

@@ -34,14 +34,13 @@ TEST_P(ReadLineTest, StoresEachLineWithinTheBuffer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadLineTest,
-    ::testing::Values(
-        ReadLineCase{"LineFeedIncluded", "ab\n\ncd\n", 256, {"ab\n", "\n", "cd\n", ""}},
-        ReadLineCase{"EndOfFileEndsTheLine", "ab\ncd", 256, {"ab\n", "cd", "", ""}},
-        ReadLineCase{"EmptyFile", "", 256, {"", ""}},
-        ReadLineCase{"ExactFit", "abc\nd\n", 5, {"abc\n", "d\n"}},
-        ReadLineCase{"TooLongLineIsCutAndItsRestSkipped", "abcdef\nxy\n", 4, {"abc", "xy\n"}},
-        ReadLineCase{"TooLongLastLine", "abcdef", 4, {"abc", ""}},
-        ReadLineCase{"CarriageReturnIsAnOrdinaryByte", "a\r\nb\n", 256, {"a\r\n", "b\n"}}),
+    ::testing::Values(ReadLineCase{"LineFeedIncluded", "ab\n\ncd\n", 256, {"ab\n", "\n", "cd\n", ""}},
+                      ReadLineCase{"EndOfFileEndsTheLine", "ab\ncd", 256, {"ab\n", "cd", "", ""}},
+                      ReadLineCase{"EmptyFile", "", 256, {"", ""}},
+                      ReadLineCase{"ExactFit", "abc\nd\n", 5, {"abc\n", "d\n"}},
+                      ReadLineCase{"TooLongLineIsCutAndItsRestSkipped", "abcdef\nxy\n", 4, {"abc", "xy\n"}},
+                      ReadLineCase{"TooLongLastLine", "abcdef", 4, {"abc", ""}},
+                      ReadLineCase{"CarriageReturnIsAnOrdinaryByte", "a\r\nb\n", 256, {"a\r\n", "b\n"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ReadLine, WithoutFileOrRoomStoresNothing) {

@@ -13,7 +13,8 @@ namespace {
 // Each text's redBase tells which one the engine applied.
 constexpr const char* currentLine = "<currr>11.2.3.4.5.6.7.8.9.10.11.12.1.180.180.\n";
 std::string slotText(int slot) {
-    return "<Slot " + std::to_string(slot) + ">" + std::to_string(100 + slot) + ".2.3.4.5.6.7.8.9.10.11.12.1.180.180.\n";
+    return "<Slot " + std::to_string(slot) + ">" + std::to_string(100 + slot) +
+           ".2.3.4.5.6.7.8.9.10.11.12.1.180.180.\n";
 }
 std::string library(int slots) {
     std::string bytes;
@@ -46,9 +47,9 @@ TEST(PictureSizeForMode, TableAndFallback) {
     struct Case {
         int32_t mode, width, height;
     };
-    for (const Case& c : {Case{0, 320, 240}, Case{1, 400, 300}, Case{2, 512, 384}, Case{3, 640, 480},
-                          Case{4, 800, 600}, Case{5, 1024, 768}, Case{6, 640, 480}, Case{9, 640, 480},
-                          Case{-1, 640, 480}, Case{INT_MIN, 640, 480}}) {
+    for (const Case& c :
+         {Case{0, 320, 240}, Case{1, 400, 300}, Case{2, 512, 384}, Case{3, 640, 480}, Case{4, 800, 600},
+          Case{5, 1024, 768}, Case{6, 640, 480}, Case{9, 640, 480}, Case{-1, 640, 480}, Case{INT_MIN, 640, 480}}) {
         const PictureSize size = pictureSizeForMode(c.mode);
         EXPECT_EQ(size.width, c.width) << c.mode;
         EXPECT_EQ(size.height, c.height) << c.mode;
@@ -79,7 +80,8 @@ TEST_F(SaverSettingsTest, LibraryHoldsOnlyTheSlotsTheFileFilled) {
         auto engine = start(standardHead + recordBytes(3, 0, 1, -1, c.storedCount) + currentLine + c.block);
         ASSERT_NE(engine, nullptr);
         EXPECT_EQ(engine->presetCount, c.slotsRead);
-        EXPECT_EQ(std::string(engine->usedPresetBlock()), c.block.substr(0, static_cast<size_t>(c.slotsRead) * presetSlotSize));
+        EXPECT_EQ(std::string(engine->usedPresetBlock()),
+                  c.block.substr(0, static_cast<size_t>(c.slotsRead) * presetSlotSize));
     }
 }
 
@@ -88,8 +90,8 @@ TEST_F(SaverSettingsTest, PresetInForceIsAFilledSlotOrTheParametersLine) {
         int32_t presetIndex;
         int32_t redBase;
     };
-    for (const Case& c : {Case{-1, 11}, Case{0, 100}, Case{2, 102}, Case{3, 11}, Case{127, 11}, Case{200, 11},
-                          Case{-5, 11}}) {
+    for (const Case& c :
+         {Case{-1, 11}, Case{0, 100}, Case{2, 102}, Case{3, 11}, Case{127, 11}, Case{200, 11}, Case{-5, 11}}) {
         SCOPED_TRACE(c.presetIndex);
         // 3 slots stored, but the file claims 10: slots 3..9 were never read.
         auto engine = start(standardHead + recordBytes(0, 0, 0, c.presetIndex, 10) + currentLine + library(3));

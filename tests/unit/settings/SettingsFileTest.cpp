@@ -21,9 +21,7 @@ protected:
     std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
     SettingsRecord record{};
 
-    std::string reservedOf(const std::string& file) {
-        return file.substr(std::strlen(standardHead) + 20, 1020);
-    }
+    std::string reservedOf(const std::string& file) { return file.substr(std::strlen(standardHead) + 20, 1020); }
 };
 
 TEST_F(SettingsFileTest, WritesTheExactLayout) {
@@ -70,7 +68,7 @@ TEST_F(SettingsFileTest, ReadThenWriteKeepsEveryReservedByte) {
 TEST_F(SettingsFileTest, OtherHeaderTextReadsTheSame) {
     const std::string body = recordBytes(5, 1, 1, 7, 0, 3, 1) + currentLine;
     for (const std::string& head : {std::string(standardHead), std::string("Hello\nVersion9\n"), std::string("\n\n"),
-                                   std::string(300, 'h') + "\nVersion1\n"}) {
+                                    std::string(300, 'h') + "\nVersion1\n"}) {
         SCOPED_TRACE(head.substr(0, 20));
         writeBytes(path, head + body);
         SettingsRecord read{};

@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(RuksliderNew, HoldsTheInitialValues)
-{
+TEST(RuksliderNew, HoldsTheInitialValues) {
     rukSlider s;
     EXPECT_EQ(s.GetintPos(), 0);
     EXPECT_EQ(s.GetintWidth(), 0);
@@ -29,8 +28,7 @@ TEST(RuksliderNew, HoldsTheInitialValues)
     EXPECT_TRUE(s.frameImage.pixels.empty());
 }
 
-TEST(RuksliderNew, FirstDrawBuildsAtTheControlSizeAndPresentsOnce)
-{
+TEST(RuksliderNew, FirstDrawBuildsAtTheControlSizeAndPresentsOnce) {
     rukSlider s;
     std::vector<const PixelImage*> presented;
     s.present = [&](const PixelImage& frame) { presented.push_back(&frame); };
@@ -52,8 +50,7 @@ TEST(RuksliderNew, FirstDrawBuildsAtTheControlSizeAndPresentsOnce)
     EXPECT_EQ(s.frameImage.height, 18);
 }
 
-TEST(RuksliderNew, IntPosWrittenBeforeTheFirstDrawUsesWidthMinusOne)
-{
+TEST(RuksliderNew, IntPosWrittenBeforeTheFirstDrawUsesWidthMinusOne) {
     struct Case {
         int32_t written;
         int32_t thumbPos;
@@ -78,12 +75,13 @@ struct IntPosCase {
     int32_t readAfterMove;
 };
 
-void PrintTo(const IntPosCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntPosCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IntPosWrite : public DrawnSlider, public ::testing::WithParamInterface<IntPosCase> {};
 
-TEST_P(IntPosWrite, PlacesTheThumbAndReadsBackUntilTheNextMove)
-{
+TEST_P(IntPosWrite, PlacesTheThumbAndReadsBackUntilTheNextMove) {
     const IntPosCase& c = GetParam();
     slider.SetminValue(c.minValue);
     slider.SetmaxValue(c.maxValue);
@@ -100,26 +98,24 @@ TEST_P(IntPosWrite, PlacesTheThumbAndReadsBackUntilTheNextMove)
     EXPECT_TRUE(changes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntPosWrite,
-    ::testing::Values(
-        // 100/255 of 97 is column 38, and 255 * 38/97 truncates to 99.
-        IntPosCase{"ByteScale", 0, 255, 0, 100, 38, 100, 99},
-        IntPosCase{"ScaleFromOne", 1, 360, 0, 30, 8, 31, 30},
-        IntPosCase{"AboveTheSpanGoesPastTheTrack", 0, 100, 0, 150, 97, 100, 100},
-        IntPosCase{"AboveTheSpanCappedByIntWidth", 0, 100, 33, 150, 97, 67, 100},
-        IntPosCase{"NegativeGoesToColumnZero", 10, 110, 0, -20, 0, -10, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IntPosWrite,
+                         ::testing::Values(
+                             // 100/255 of 97 is column 38, and 255 * 38/97 truncates to 99.
+                             IntPosCase{"ByteScale", 0, 255, 0, 100, 38, 100, 99},
+                             IntPosCase{"ScaleFromOne", 1, 360, 0, 30, 8, 31, 30},
+                             IntPosCase{"AboveTheSpanGoesPastTheTrack", 0, 100, 0, 150, 97, 100, 100},
+                             IntPosCase{"AboveTheSpanCappedByIntWidth", 0, 100, 33, 150, 97, 67, 100},
+                             IntPosCase{"NegativeGoesToColumnZero", 10, 110, 0, -20, 0, -10, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DrawnSlider, IntWidthReadsBackWhateverTheThumbBecame)
-{
+TEST_F(DrawnSlider, IntWidthReadsBackWhateverTheThumbBecame) {
     struct Case {
         int32_t written;
         int32_t thumbWidth;
         int32_t readAfterMove;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 0}, Case{2, 1, 1}, Case{33, 32, 32},
-                          Case{100, 97, 100}, Case{150, 97, 100}, Case{-10, 0, 0}}) {
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 0}, Case{2, 1, 1}, Case{33, 32, 32}, Case{100, 97, 100},
+                          Case{150, 97, 100}, Case{-10, 0, 0}}) {
         clearRecords();
         slider.SetintWidth(c.written);
         EXPECT_EQ(slider.GetintWidth(), c.written);
@@ -133,9 +129,8 @@ TEST_F(DrawnSlider, IntWidthReadsBackWhateverTheThumbBecame)
     EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(DrawnSlider, ScaleWritesMoveNothingUntilTheNextMove)
-{
-    slider.SetintPos(50);   // column 48
+TEST_F(DrawnSlider, ScaleWritesMoveNothingUntilTheNextMove) {
+    slider.SetintPos(50);  // column 48
     clearRecords();
     slider.SetmaxValue(200);
     slider.SetminValue(10);
@@ -145,12 +140,11 @@ TEST_F(DrawnSlider, ScaleWritesMoveNothingUntilTheNextMove)
     EXPECT_EQ(presents, 0);
 
     slider.MouseMove(200, 9);
-    EXPECT_EQ(slider.posOffset, 94);   // trunc(190 * 48/97)
+    EXPECT_EQ(slider.posOffset, 94);  // trunc(190 * 48/97)
     EXPECT_EQ(slider.GetintPos(), 104);
 }
 
-TEST_F(DrawnSlider, FPosMovesTheThumbWithoutDrawingAndDrawsReplaceFractions)
-{
+TEST_F(DrawnSlider, FPosMovesTheThumbWithoutDrawingAndDrawsReplaceFractions) {
     slider.SetintPos(30);
     clearRecords();
     slider.SetFPos(0.5f);
@@ -163,8 +157,7 @@ TEST_F(DrawnSlider, FPosMovesTheThumbWithoutDrawingAndDrawsReplaceFractions)
     EXPECT_EQ(slider.fracPos, 48.0f / 97.0f);
 }
 
-TEST_F(DrawnSlider, FWidthIsStoredOnlyAndTheNextDrawReplacesIt)
-{
+TEST_F(DrawnSlider, FWidthIsStoredOnlyAndTheNextDrawReplacesIt) {
     slider.SetFWidth(0.5f);
     EXPECT_EQ(slider.fracWidth, 0.5f);
     EXPECT_EQ(slider.thumbWidth, 22);
@@ -175,8 +168,7 @@ TEST_F(DrawnSlider, FWidthIsStoredOnlyAndTheNextDrawReplacesIt)
     EXPECT_EQ(slider.fracWidth, 22.0f / 97.0f);
 }
 
-TEST_F(DrawnSlider, AnEmptyScaleKeepsTheThumbAndNeverDividesByZero)
-{
+TEST_F(DrawnSlider, AnEmptyScaleKeepsTheThumbAndNeverDividesByZero) {
     slider.SetmaxValue(0);
     slider.SetintPos(5);
     slider.SetintWidth(5);
@@ -191,8 +183,7 @@ TEST_F(DrawnSlider, AnEmptyScaleKeepsTheThumbAndNeverDividesByZero)
     EXPECT_EQ(slider.GetintWidth(), 0);
 }
 
-TEST_F(DrawnSlider, IntPosAtTheEndsOfTheIntRangeWrapsAround)
-{
+TEST_F(DrawnSlider, IntPosAtTheEndsOfTheIntRangeWrapsAround) {
     struct Case {
         int32_t minValue, written, intPos;
     };
@@ -203,15 +194,13 @@ TEST_F(DrawnSlider, IntPosAtTheEndsOfTheIntRangeWrapsAround)
     }
 }
 
-TEST(RuksliderFloatWrites, OutOfRangeFractionsLeaveADefinedThumb)
-{
+TEST(RuksliderFloatWrites, OutOfRangeFractionsLeaveADefinedThumb) {
     struct Case {
         float written;
         int32_t thumbPos;
     };
     const float huge = 1e12f;
-    for (const Case& c : {Case{huge, INT32_MAX}, Case{-huge, INT32_MIN},
-                          Case{INFINITY, INT32_MAX}, Case{NAN, 0}}) {
+    for (const Case& c : {Case{huge, INT32_MAX}, Case{-huge, INT32_MIN}, Case{INFINITY, INT32_MAX}, Case{NAN, 0}}) {
         rukSlider s;
         s.resize(97, 18);
         s.Paint();

@@ -1,19 +1,15 @@
 #include "SliderFixture.h"
 
-DrawnSlider::DrawnSlider()
-{
+DrawnSlider::DrawnSlider() {
     slider.present = [this](const PixelImage&) { ++presents; };
     slider.showCursor = [this](rukSlider::Cursor shape) { cursors.push_back(shape); };
-    slider.itemsChanged = [this](rukSlider& sender) {
-        changes.push_back({sender.GetintPos(), sender.GetintWidth()});
-    };
+    slider.itemsChanged = [this](rukSlider& sender) { changes.push_back({sender.GetintPos(), sender.GetintWidth()}); };
     slider.resize(97, 18);
     slider.Paint();
     clearRecords();
 }
 
-void DrawnSlider::drag(int fromX, const std::vector<int>& toXs, rukSlider::MouseButton button)
-{
+void DrawnSlider::drag(int fromX, const std::vector<int>& toXs, rukSlider::MouseButton button) {
     slider.MouseDown(button, fromX, 9);
     int x = fromX;
     for (int to : toXs) {
@@ -23,8 +19,7 @@ void DrawnSlider::drag(int fromX, const std::vector<int>& toXs, rukSlider::Mouse
     slider.MouseUp(button, x, 9);
 }
 
-void DrawnSlider::clearRecords()
-{
+void DrawnSlider::clearRecords() {
     presents = 0;
     changes.clear();
     cursors.clear();

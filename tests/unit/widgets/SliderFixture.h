@@ -14,14 +14,13 @@ protected:
 
     rukSlider slider;
     int presents = 0;
-    std::vector<Change> changes;                // IntPos, IntWidth as each handler call saw them
-    std::vector<rukSlider::Cursor> cursors;     // every shape the control made current
+    std::vector<Change> changes;             // IntPos, IntWidth as each handler call saw them
+    std::vector<rukSlider::Cursor> cursors;  // every shape the control made current
 
     DrawnSlider();
 
     // Presses at fromX, moves through toXs, releases at the last place.
-    void drag(int fromX, const std::vector<int>& toXs,
-              rukSlider::MouseButton button = rukSlider::mbLeft);
+    void drag(int fromX, const std::vector<int>& toXs, rukSlider::MouseButton button = rukSlider::mbLeft);
     // Forgets what the hooks recorded so far.
     void clearRecords();
 };

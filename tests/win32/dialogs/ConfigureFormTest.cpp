@@ -109,26 +109,44 @@ TEST_P(SliderDragTest, StoresItsValuesStartsABurstAndLeavesListAndRandomPresets)
 
 #define FIELD(f) [](TConfigureForm& d) -> ui::RuksliderWindow& { return *d.f; }
 
-INSTANTIATE_TEST_SUITE_P(
-    NineSliders, SliderDragTest,
-    ::testing::Values(
-        SliderCase{"r", FIELD(rSlider), 40, 100,
-                   [](const Pyrolux& e) { EXPECT_EQ(e.redBase, 40); EXPECT_EQ(e.redRange, 100); }},
-        SliderCase{"g", FIELD(gSlider), 41, 101,
-                   [](const Pyrolux& e) { EXPECT_EQ(e.greenBase, 41); EXPECT_EQ(e.greenRange, 101); }},
-        SliderCase{"b", FIELD(bSlider), 42, 102,
-                   [](const Pyrolux& e) { EXPECT_EQ(e.blueBase, 42); EXPECT_EQ(e.blueRange, 102); }},
-        SliderCase{"radius", FIELD(radiusSlider), 30, 20,
-                   [](const Pyrolux& e) { EXPECT_EQ(e.ringRadius, 30); EXPECT_EQ(e.ringWidth, 20); }},
-        SliderCase{"speed", FIELD(speedSlider), 59, 12,
-                   [](const Pyrolux& e) { EXPECT_EQ(e.speed, 5.0f); EXPECT_EQ(e.radialSpeed, 12); }},
-        SliderCase{"life", FIELD(lifeSlider), 200, 80,
-                   [](const Pyrolux& e) { EXPECT_EQ(e.burstInterval, 200); EXPECT_EQ(e.coreTime, 80); }},
-        SliderCase{"shade", FIELD(shadeSlider), 4, 0, [](const Pyrolux& e) { EXPECT_EQ(e.fadeStep, 4); }},
-        SliderCase{"radialX", FIELD(radialXSlider), 99, 0, [](const Pyrolux& e) { EXPECT_EQ(e.radialX, 100); }},
-        SliderCase{"radialY", FIELD(radialYSlider), 199, 0,
-                   [](const Pyrolux& e) { EXPECT_EQ(e.radialY, 200); }}),
-    [](const ::testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NineSliders, SliderDragTest,
+                         ::testing::Values(SliderCase{"r", FIELD(rSlider), 40, 100,
+                                                      [](const Pyrolux& e) {
+                                                          EXPECT_EQ(e.redBase, 40);
+                                                          EXPECT_EQ(e.redRange, 100);
+                                                      }},
+                                           SliderCase{"g", FIELD(gSlider), 41, 101,
+                                                      [](const Pyrolux& e) {
+                                                          EXPECT_EQ(e.greenBase, 41);
+                                                          EXPECT_EQ(e.greenRange, 101);
+                                                      }},
+                                           SliderCase{"b", FIELD(bSlider), 42, 102,
+                                                      [](const Pyrolux& e) {
+                                                          EXPECT_EQ(e.blueBase, 42);
+                                                          EXPECT_EQ(e.blueRange, 102);
+                                                      }},
+                                           SliderCase{"radius", FIELD(radiusSlider), 30, 20,
+                                                      [](const Pyrolux& e) {
+                                                          EXPECT_EQ(e.ringRadius, 30);
+                                                          EXPECT_EQ(e.ringWidth, 20);
+                                                      }},
+                                           SliderCase{"speed", FIELD(speedSlider), 59, 12,
+                                                      [](const Pyrolux& e) {
+                                                          EXPECT_EQ(e.speed, 5.0f);
+                                                          EXPECT_EQ(e.radialSpeed, 12);
+                                                      }},
+                                           SliderCase{"life", FIELD(lifeSlider), 200, 80,
+                                                      [](const Pyrolux& e) {
+                                                          EXPECT_EQ(e.burstInterval, 200);
+                                                          EXPECT_EQ(e.coreTime, 80);
+                                                      }},
+                                           SliderCase{"shade", FIELD(shadeSlider), 4, 0,
+                                                      [](const Pyrolux& e) { EXPECT_EQ(e.fadeStep, 4); }},
+                                           SliderCase{"radialX", FIELD(radialXSlider), 99, 0,
+                                                      [](const Pyrolux& e) { EXPECT_EQ(e.radialX, 100); }},
+                                           SliderCase{"radialY", FIELD(radialYSlider), 199, 0,
+                                                      [](const Pyrolux& e) { EXPECT_EQ(e.radialY, 200); }}),
+                         [](const ::testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
 
 #undef FIELD
 
@@ -234,7 +252,8 @@ TEST_F(ConfigureFormTest, PreviewShowsThroughTheFrame) {
     dialog().Timer1.setEnabled(false);
     pumpMessages(100);
     SpView& view = *dialog().bursts.view();
-    for (int i = 0; i < 300 * 300; ++i) view.displayBuffer[i] = 0x204060u + static_cast<uint32_t>(i % 300);
+    for (int i = 0; i < 300 * 300; ++i)
+        view.displayBuffer[i] = 0x204060u + static_cast<uint32_t>(i % 300);
     dialog().FormPaint();
     for (POINT p : {POINT{0, 0}, POINT{299, 0}, POINT{150, 150}, POINT{0, 299}, POINT{299, 299}}) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -254,7 +273,8 @@ TEST_F(ConfigureFormTest, ScanStopsWhenTheLibraryIsFull) {
 TEST_F(ConfigureFormTest, ClosingWritesTheSettingsTheSaverReadsBack) {
     addPresetFiles(2);
     std::string reserved(1020, '\0');
-    for (size_t i = 0; i < reserved.size(); ++i) reserved[i] = static_cast<char>(i * 7 + 1);
+    for (size_t i = 0; i < reserved.size(); ++i)
+        reserved[i] = static_cast<char>(i * 7 + 1);
     writeFile(path("PyroLum.cfg"), settingsFileBytes(5, 1, 1, 0, reserved, editedLine, {}));
     open();
     rukSlider& radius = dialog().radiusSlider->slider();
@@ -263,7 +283,8 @@ TEST_F(ConfigureFormTest, ClosingWritesTheSettingsTheSaverReadsBack) {
     radius.itemsChanged(radius);
     const std::string parameters = formatPresetParams(engine().currentParams());
     std::vector<std::string> slots;
-    for (int k = 0; k < 2; ++k) slots.emplace_back(engine().presetLibrary + k * presetSlotSize, presetSlotSize);
+    for (int k = 0; k < 2; ++k)
+        slots.emplace_back(engine().presetLibrary + k * presetSlotSize, presetSlotSize);
 
     closeDialog();
 

@@ -41,8 +41,7 @@ protected:
     // box on their way.
     HWND box() {
         if (!group)
-            group = std::make_unique<ui::GroupBox>(form.handle(), ui::Bounds{0, 0, 390, 290}, "Box", font,
-                                                   formColor);
+            group = std::make_unique<ui::GroupBox>(form.handle(), ui::Bounds{0, 0, 390, 290}, "Box", font, formColor);
         return group->handle();
     }
 
@@ -77,7 +76,8 @@ TEST_F(ControlsTest, CheckBoxClickRunsOnChangesOnly) {
 
 TEST_F(ControlsTest, ComboBoxSelectionFromCodeNeverRunsOnChangeButAPickDoes) {
     ui::ComboBox list(box(), {10, 20, 145, 24}, font, formColor);
-    for (const char* text : {"one", "two", "three"}) list.addItem(text);
+    for (const char* text : {"one", "two", "three"})
+        list.addItem(text);
     int changes = 0;
     list.OnChange = [&] { ++changes; };
 
@@ -107,7 +107,8 @@ TEST_F(ControlsTest, ComboBoxKeepsItsClosedHeightAndDropsAsManyRowsAsItHasUpToIt
     for (Case c : {Case{3, 3}, Case{14, 14}, Case{20, 14}}) {
         SCOPED_TRACE(c.entries);
         ui::ComboBox list(box(), {10, 20, 145, 24}, font, formColor, 14);
-        for (int i = 0; i < c.entries; ++i) list.addItem("entry " + std::to_string(i));
+        for (int i = 0; i < c.entries; ++i)
+            list.addItem("entry " + std::to_string(i));
         RECT closed;
         GetWindowRect(list.handle(), &closed);
         EXPECT_EQ(closed.bottom - closed.top, 24);
@@ -202,7 +203,8 @@ TEST_F(ControlsTest, SpeedButtonWithoutItsPictureShowsItsCaptionAndStillClicks) 
     pumpMessages(100);
     bool textDrawn = false;
     for (int x = 0; x < 84 && !textDrawn; ++x)
-        for (int y = 0; y < 33 && !textDrawn; ++y) textDrawn = clientPixel(button.handle(), x, y) == 0;
+        for (int y = 0; y < 33 && !textDrawn; ++y)
+            textDrawn = clientPixel(button.handle(), x, y) == 0;
     EXPECT_TRUE(textDrawn);
     SendMessageA(button.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageA(button.handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));

@@ -11,11 +11,11 @@ const char* const samplePresets[3] = {
 
 InstallDirOverride::InstallDirOverride(const std::string& dir)
     : privatePath_("Software\\PyrolumeDialogTests\\" + std::to_string(GetCurrentProcessId())) {
-    RegCreateKeyExA(HKEY_CURRENT_USER, privatePath_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                    &privateRoot_, nullptr);
+    RegCreateKeyExA(HKEY_CURRENT_USER, privatePath_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &privateRoot_,
+                    nullptr);
     HKEY application;
-    RegCreateKeyExA(privateRoot_, "Software\\Quillmark\\Pyrolume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                    &application, nullptr);
+    RegCreateKeyExA(privateRoot_, "Software\\Quillmark\\Pyrolume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &application,
+                    nullptr);
     RegSetValueExA(application, "InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(dir.c_str()),
                    static_cast<DWORD>(dir.size() + 1));
     RegCloseKey(application);
@@ -32,10 +32,12 @@ InstallDirOverride::~InstallDirOverride() {
 std::string readFile(const std::string& path) {
     std::string bytes;
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return bytes;
+    if (!file)
+        return bytes;
     char buffer[4096];
     size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, read);
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, read);
     std::fclose(file);
     return bytes;
 }
@@ -55,12 +57,12 @@ std::string settingsFileBytes(int32_t modeIndex, int32_t interlaced, int32_t ran
                               const std::string& reserved, const std::string& parameters,
                               const std::vector<std::string>& slots) {
     std::string bytes = "^Z Pyrolume config file.\nVersion1\n";
-    const int32_t fields[5] = {modeIndex, interlaced, randomPreset, presetIndex,
-                               static_cast<int32_t>(slots.size())};
+    const int32_t fields[5] = {modeIndex, interlaced, randomPreset, presetIndex, static_cast<int32_t>(slots.size())};
     bytes.append(reinterpret_cast<const char*>(fields), sizeof fields);
     bytes += reserved;
     bytes += "<currr>" + parameters + "\n";
-    for (const std::string& slot : slots) bytes += slot;
+    for (const std::string& slot : slots)
+        bytes += slot;
     return bytes;
 }
 
@@ -87,7 +89,8 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM data) {
 BOOL CALLBACK cancelMessageBox(HWND window, LPARAM) {
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, "#32770") == 0) PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    if (strcmp(name, "#32770") == 0)
+        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
     return TRUE;
 }
 
@@ -128,7 +131,8 @@ void ModalScript::then(Find find, Act act) {
 
 void CALLBACK ModalScript::tick(HWND, UINT, UINT_PTR, DWORD) {
     ModalScript* script = runningScript;
-    if (!script) return;
+    if (!script)
+        return;
     if (static_cast<int32_t>(GetTickCount() - script->deadline_) > 0) {
         // Whatever waits for an answer gets Cancel, so the test can go on and fail.
         script->timedOut_ = true;
@@ -138,14 +142,17 @@ void CALLBACK ModalScript::tick(HWND, UINT, UINT_PTR, DWORD) {
         EnumThreadWindows(GetCurrentThreadId(), &cancelMessageBox, 0);
         return;
     }
-    if (script->steps_.empty()) return;
+    if (script->steps_.empty())
+        return;
     Step step = script->steps_.front();
     HWND window = step.find();
-    if (!window) return;
+    if (!window)
+        return;
     script->steps_.erase(script->steps_.begin());
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, "#32770") == 0) script->messages.push_back(messageBoxText(window));
+    if (strcmp(name, "#32770") == 0)
+        script->messages.push_back(messageBoxText(window));
     step.act(window);
 }
 
@@ -229,8 +236,8 @@ void DialogTest::addPresetFiles(int count) {
         writePresetFileText(dir.path(), "preset" + std::to_string(i) + ".pyl", samplePresets[i % 3]);
 }
 
-void DialogTest::writeSettingsFile(int32_t modeIndex, int32_t interlaced, int32_t randomPreset,
-                                   int32_t presetIndex, const std::string& parameters) {
+void DialogTest::writeSettingsFile(int32_t modeIndex, int32_t interlaced, int32_t randomPreset, int32_t presetIndex,
+                                   const std::string& parameters) {
     writeFile(path("PyroLum.cfg"), settingsFileBytes(modeIndex, interlaced, randomPreset, presetIndex,
                                                      std::string(1020, '\0'), parameters, {}));
 }

@@ -38,7 +38,8 @@ protected:
     }
     std::vector<std::string> listed() {
         std::vector<std::string> names;
-        for (int i = 0; i < dialog().presetsCB->count(); ++i) names.push_back(dialog().presetsCB->item(i));
+        for (int i = 0; i < dialog().presetsCB->count(); ++i)
+            names.push_back(dialog().presetsCB->item(i));
         return names;
     }
     std::string parameters;
@@ -78,7 +79,8 @@ TEST_F(SavePresetTest, YesOverTheFileOfAListedPresetGivesItsEntryAndSlotTheNewTe
     script.then(namingDialogShown(), typeNameAndSave("PRESET0"));
     script.then(messageBoxShown(overwriteCaption), answer(IDYES));
     save(script);
-    EXPECT_EQ(readFile(path("preset0.pyl")), fileBytes("PRESET0", parameters, "Anonymous", "None of your business! :-)"));
+    EXPECT_EQ(readFile(path("preset0.pyl")),
+              fileBytes("PRESET0", parameters, "Anonymous", "None of your business! :-)"));
     EXPECT_EQ(listed().size(), 2u);
     EXPECT_EQ(listed()[k], "PRESET0");
     EXPECT_EQ(slotText(k), "<PRESET0>" + parameters + "\n\n");
@@ -90,7 +92,8 @@ TEST_F(SavePresetTest, YesOverTheFileOfAListedPresetGivesItsEntryAndSlotTheNewTe
         engine().fadeStep = fade;
         ModalScript again;
         again.then(namingDialogShown(), typeNameAndSave("Comet"));
-        if (fade == 2) again.then(messageBoxShown(overwriteCaption), answer(IDYES));
+        if (fade == 2)
+            again.then(messageBoxShown(overwriteCaption), answer(IDYES));
         save(again);
     }
     EXPECT_EQ(listed().size(), 3u);
@@ -181,16 +184,17 @@ TEST_P(RefusedNameTest, SaysWhyAndAsksAgainWithTheTextsLeft) {
     EXPECT_EQ(listPresetFiles(dir.path().c_str()).size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, RefusedNameTest,
-    ::testing::Values(RefusedName{"empty", "", PresetNameProblem::blankName},
-                      RefusedName{"blanks", "  ", PresetNameProblem::blankName},
-                      RefusedName{"subfolder", "sub\\name", PresetNameProblem::pathCharacter},
-                      RefusedName{"bracket", "two>words", PresetNameProblem::closingBracket},
-                      RefusedName{"question", "why?", PresetNameProblem::forbiddenCharacter},
-                      RefusedName{"device", "con", PresetNameProblem::deviceName},
-                      RefusedName{"long", std::string(250, 'x'), PresetNameProblem::pathTooLong}),
-    [](const ::testing::TestParamInfo<RefusedName>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
+                         ::testing::Values(RefusedName{"empty", "", PresetNameProblem::blankName},
+                                           RefusedName{"blanks", "  ", PresetNameProblem::blankName},
+                                           RefusedName{"subfolder", "sub\\name", PresetNameProblem::pathCharacter},
+                                           RefusedName{"bracket", "two>words", PresetNameProblem::closingBracket},
+                                           RefusedName{"question", "why?", PresetNameProblem::forbiddenCharacter},
+                                           RefusedName{"device", "con", PresetNameProblem::deviceName},
+                                           RefusedName{"long", std::string(250, 'x'), PresetNameProblem::pathTooLong}),
+                         [](const ::testing::TestParamInfo<RefusedName>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST_F(SavePresetTest, AFullLibraryRefusesToSaveAndWritesNothing) {
     engine().presetCount = presetSlotCount;

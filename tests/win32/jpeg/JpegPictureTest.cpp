@@ -190,11 +190,11 @@ TEST(LoadJpegResource, FindsEveryPictureOfTheDialogsAtItsSize) {
         const char* name;
         int width, height;
     } pictures[] = {
-        {"ART_FRAME", 333, 399},          {"ART_RAMP_RED", 97, 8},      {"ART_RAMP_GREEN", 97, 8},
-        {"ART_RAMP_BLUE", 97, 8},         {"ART_ICON_RADIUS", 25, 25},  {"ART_ICON_SPEED", 25, 25},
-        {"ART_ICON_LIFE", 25, 25},        {"ART_ICON_SHADE", 25, 25},   {"ART_ICON_RADIAL", 25, 36},
-        {"ART_BTN_HELP", 41, 33},         {"ART_BTN_SAVE", 84, 33},     {"ART_NAME_BACKGROUND", 384, 260},
-        {"ART_NAME_SAVE", 185, 49},       {"ART_NAME_CANCEL", 153, 49},
+        {"ART_FRAME", 333, 399},    {"ART_RAMP_RED", 97, 8},      {"ART_RAMP_GREEN", 97, 8},
+        {"ART_RAMP_BLUE", 97, 8},   {"ART_ICON_RADIUS", 25, 25},  {"ART_ICON_SPEED", 25, 25},
+        {"ART_ICON_LIFE", 25, 25},  {"ART_ICON_SHADE", 25, 25},   {"ART_ICON_RADIAL", 25, 36},
+        {"ART_BTN_HELP", 41, 33},   {"ART_BTN_SAVE", 84, 33},     {"ART_NAME_BACKGROUND", 384, 260},
+        {"ART_NAME_SAVE", 185, 49}, {"ART_NAME_CANCEL", 153, 49},
     };
     for (const auto& expected : pictures) {
         ui::Picture picture;

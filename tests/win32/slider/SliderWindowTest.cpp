@@ -14,7 +14,9 @@ namespace {
 
 constexpr int sliderLeft = 20, sliderTop = 30, sliderWidth = 97, sliderHeight = 18;
 
-LPARAM at(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+LPARAM at(int x, int y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
 
 // A form like the dialog that holds the sliders, shown at once. One serves a whole suite:
 // taking a top-level window off the screen costs seconds under Wine without a window
@@ -38,7 +40,9 @@ protected:
     rukSlider& slider = control.slider();
     int changes = 0;
 
-    SliderWindowTest() { slider.itemsChanged = [this](rukSlider&) { ++changes; }; }
+    SliderWindowTest() {
+        slider.itemsChanged = [this](rukSlider&) { ++changes; };
+    }
 
     // The client area as the screen shows it, bottom line first like the slider's frame,
     // in the frame's pixel form.
@@ -51,9 +55,7 @@ protected:
                 pixels.push_back(0xFF000000 | clientPixel(control.handle(), column, row));
         return pixels;
     }
-    void expectShowsTheFrame() {
-        EXPECT_EQ(shown(), slider.frameImage.pixels);
-    }
+    void expectShowsTheFrame() { EXPECT_EQ(shown(), slider.frameImage.pixels); }
     LRESULT send(UINT message, WPARAM wParam, LPARAM lParam) {
         return SendMessageA(control.handle(), message, wParam, lParam);
     }
@@ -118,7 +120,9 @@ struct ButtonCase {
     UINT down, up;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Buttons : public SliderWindowTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -171,15 +175,13 @@ TEST_F(SliderWindowTest, PointerShapeMessageIsAnsweredWithoutChangingTheSlidersC
     const HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
     send(WM_MOUSEMOVE, 0, at(slider.thumbPos + 10, 9));
     ASSERT_EQ(GetCursor(), hand);
-    EXPECT_EQ(send(WM_SETCURSOR, reinterpret_cast<WPARAM>(control.handle()),
-                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
-              1);
+    EXPECT_EQ(send(WM_SETCURSOR, reinterpret_cast<WPARAM>(control.handle()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 1);
     EXPECT_EQ(GetCursor(), hand);
 }
 
 TEST_F(SliderWindowTest, WindowDestroyedWithItsParentLeavesASliderThatDrawsNowhere) {
-    HWND panel = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60,
-                                 host->handle(), nullptr, nullptr, nullptr);
+    HWND panel = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60, host->handle(), nullptr,
+                                 nullptr, nullptr);
     ui::RuksliderWindow orphan(panel, 10, 10, sliderWidth, sliderHeight);
     orphan.slider().SetintWidth(0);
     DestroyWindow(panel);
