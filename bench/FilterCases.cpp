@@ -4,11 +4,12 @@
 
 #include "render/Pyrolux.h"
 #include "render/Random.h"
+#include "saver/TickRule.h"
 
 namespace {
 
-constexpr int saverStepsPerTick = 77;
-constexpr int stepsPerPaint = 2;  // the saver copies the picture after every second step
+// The full-screen saver's tick, as its window runs it.
+constexpr TickRule saverTick = tickRule(Look::fullScreen);
 
 struct NamedPath {
     const char* name;
@@ -100,6 +101,7 @@ struct PreparedCase::State {
     std::vector<std::string> parts;
     SpView view;
     std::unique_ptr<Pyrolux> engine;
+    BurstPair tickPair;  // a tick's own view and engine, as the saver window has them
     std::vector<uint32_t> copy;
     PaintFunction paint;
     const NamedRoutine* routine = nullptr;
@@ -120,11 +122,15 @@ struct PreparedCase::State {
             path = pathNamed(parts[1]);
         } else if (parts[0] == "memcpy") {
             copy.resize(static_cast<size_t>(view.workWidth) * view.workHeight);
-        } else {
+        } else if (parts[0] == "tick") {
             // The saver's way: a random built-in preset at every burst.
+            tickPair.make(size.width, size.height, true, [] { seedRandom(1); });
+            fillWithNoise(*tickPair.view());
+            path = pathNamed(parts.back());
+        } else {
             seedRandom(1);
             engine = std::make_unique<Pyrolux>(&view, 1);
-            mmx = parts[0] == "step" && parts[1] == "portable" ? 0 : 1;
+            mmx = parts[1] == "portable" ? 0 : 1;
             path = pathNamed(parts.back());
         }
     }
@@ -146,16 +152,15 @@ struct PreparedCase::State {
         setBlurPath(path);
         if (routine) {
             (view.*routine->run)();
-        } else if (!engine) {
-            copyBaseline();
-        } else if (parts[0] == "step") {
+        } else if (engine) {
             engine->step();
+        } else if (tickPair) {
+            runTick(saverTick, tickPair, [this] {
+                if (paint)
+                    paint(*tickPair.view());
+            });
         } else {
-            for (int step = 1; step <= saverStepsPerTick; ++step) {
-                engine->step();
-                if (step % stepsPerPaint == 0 && paint)
-                    paint(view);
-            }
+            copyBaseline();
         }
     }
 };
@@ -171,7 +176,7 @@ void PreparedCase::runOnce() {
 
 double PreparedCase::workingPixels() const {
     const double pixels = static_cast<double>(state->view.workWidth) * state->view.workHeight;
-    return state->parts[0] == "tick" ? pixels * saverStepsPerTick : pixels;
+    return state->parts[0] == "tick" ? pixels * saverTick.stepsPerTick : pixels;
 }
 
 namespace {
@@ -234,9 +239,9 @@ void printSummary(const Figures& figures, const char* title, bool paintsIncluded
                    figure(figures, "step/mmx/best", s), 5);
         printRatio(out, "step (portable family) best vs one-pixel", figure(figures, "step/portable/onePixel", s),
                    figure(figures, "step/portable/best", s), 5);
-        const double tickPixels = static_cast<double>(size.width / 2) * (size.height / 2) * 77;
+        const double tickPixels = static_cast<double>(size.width / 2) * (size.height / 2) * saverTick.stepsPerTick;
         std::fprintf(out, "  %-44s %6.0f us one-pixel, %6.0f us %s\n",
-                     paintsIncluded ? "saver tick (77 steps, 38 paints)" : "saver tick (77 steps; no paints here)",
+                     paintsIncluded ? "saver tick (7 steps, 1 paint)" : "saver tick (7 steps; no paint here)",
                      figure(figures, "tick/onePixel", s) * tickPixels / 1000,
                      figure(figures, "tick/best", s) * tickPixels / 1000, best.c_str());
     }

@@ -39,7 +39,7 @@ public:
     PreparedCase& operator=(const PreparedCase&) = delete;
 
     void runOnce();
-    // The working pixels one runOnce covers (a tick covers 77 steps).
+    // The working pixels one runOnce covers (a tick covers its seven steps).
     double workingPixels() const;
 
 private:

@@ -2,7 +2,7 @@
 // Benchmark, and natively for the same figures. At each size the cases take turns, one
 // batch of about 10 ms each per round, so that a busy machine slows them alike; each figure
 // is the median of its batches, and again the quickest batch, the nearest to a quiet
-// machine. On Windows a saver tick includes its 38 paints, each a
+// machine. On Windows a saver tick includes its one paint, a
 // SetDIBitsToDevice of the display picture into a 32-bit bitmap in memory, as the saver's
 // paint without a window on the screen.
 #include <algorithm>
