@@ -11,7 +11,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -109,6 +108,17 @@ def shows_bursts(shot, left=0, top=0, width=None, height=None):
 
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
+
+
+def focused_window():
+    """The X window that has the keyboard focus, as xdotool names it."""
+    return subprocess.run(["xdotool", "getwindowfocus"], stdout=subprocess.PIPE, text=True).stdout.strip()
+
+
+def visible_windows():
+    """The X windows on the screen, any name or none."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "."], stdout=subprocess.PIPE, text=True)
+    return set(out.stdout.split())
 
 
 def click(x, y):
@@ -342,8 +352,10 @@ class SettingsTool(XScreenSaverTestCase):
 
         # A preset whose name needs quotes in a shell, chosen from the menu and saved.
         self.open_settings_dialog()
+        before = visible_windows()
         click(*self.dialog(PRESET_MENU))
-        time.sleep(0.5)
+        # The menu opens in a window of its own.
+        self.assertTrue(wait_for(lambda: visible_windows() - before, 10, 0.05), "the preset menu doesn't open")
         for _ in range(1 + preset_menu_labels().index("Falusion by Pell =^,,^=")):   # below "random"
             xdotool("key", "Down")
         xdotool("key", "Return")
@@ -382,7 +394,7 @@ class SettingsTool(XScreenSaverTestCase):
         found = wait_for(lambda: self.visible_window("XScreenSaver: Pyrolume Settings", smaller_than=800), 10, 0.2)
         self.assertTrue(found, "no settings dialog")
         xdotool("windowfocus", found)
-        time.sleep(0.5)
+        self.assertTrue(wait_for(lambda: focused_window() == found, 10, 0.05), "the settings dialog takes no focus")
 
     def visible_window(self, name, smaller_than):
         ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], stdout=subprocess.PIPE,
