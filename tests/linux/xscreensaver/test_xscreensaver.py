@@ -233,10 +233,30 @@ class XScreenSaverTestCase(unittest.TestCase):
         os.makedirs(SHOTS, exist_ok=True)
         self.settings = self.write_settings()
         self.log_path = os.path.join(self.home, "daemon.log")
-        self.log = open(self.log_path, "w")
-        self.addCleanup(self.log.close)
-        self.start_as_user("xscreensaver", "-no-splash", "-verbose", log=self.log)
-        self.assertTrue(wait_for(lambda: self.command("-time").returncode == 0, 20, 0.2), "no daemon")
+        # A daemon that doesn't come up is the host's trouble, not the module's: what it
+        # logged goes to the test's output, and a second one gets its chance.
+        first = self.start_daemon()
+        if first != "answers":
+            sys.stderr.write("\nthe daemon didn't answer (%s); its log:\n%s\n" % (first, self.daemon_log()))
+            second = self.start_daemon()
+            self.assertEqual("answers", second, "no daemon; its log:\n" + self.daemon_log())
+
+    def start_daemon(self):
+        """Starts the daemon with a fresh log: "answers" once it does, how it ended if it
+        ended first, None if it still doesn't answer after 20 s."""
+        for p in self.procs:
+            if p.poll() is None:
+                p.terminate()
+                wait_exit(p, 10)
+        log = open(self.log_path, "w")
+        self.addCleanup(log.close)
+        daemon = self.start_as_user("xscreensaver", "-no-splash", "-verbose", log=log)
+
+        def state():
+            if daemon.poll() is not None:
+                return "ended with %d" % daemon.returncode
+            return "answers" if self.command("-time").returncode == 0 else None
+        return wait_for(state, 20, 0.2)
 
     def end_everything(self):
         for p in reversed(self.procs):
