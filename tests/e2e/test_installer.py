@@ -38,10 +38,14 @@ def project_version():
         return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.*)$", f.read(), re.M).group(1)
 
 
+def file_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def fixed_file_version(path):
     """The file version of a Windows program's version resource, as "a.b.c.d"."""
-    with open(path, "rb") as f:
-        data = f.read()
+    data = file_bytes(path)
     at = data.find(struct.pack("<I", 0xFEEF04BD))
     if at < 0:
         return None
@@ -66,8 +70,7 @@ def preset_names(slots):
 def shipped_preset_names():
     names = []
     for name in SHIPPED_PRESETS:
-        with open(SOURCES[name], "rb") as f:
-            line = f.read().split(b"\n")[1]
+        line = file_bytes(SOURCES[name]).split(b"\n")[1]
         names.append(line[1:line.index(b">")].decode("latin-1"))
     return names
 
@@ -104,8 +107,7 @@ class InstallerTestCase(WineTestCase):
         wait_for(lambda: not os.path.exists(target), 2)
 
     def assertHolds(self, path, data):
-        with open(path, "rb") as f:
-            self.assertEqual(f.read(), data, path)
+        self.assertEqual(file_bytes(path), data, path)
 
     def assertCopies(self, target, names):
         for name in names:
@@ -150,18 +152,13 @@ class Install(InstallerTestCase):
         self.assertCopies(target, ["Pyrolume.scr"])
 
 
-def shipped_settings():
-    with open(SHIPPED_SETTINGS, "rb") as f:
-        return f.read()
-
-
 class ShippedSettings(unittest.TestCase):
     def test_are_the_dialogs_defaults_over_the_shipped_presets_in_the_order_windows_lists_them(self):
-        fields, _, slots = read_settings(shipped_settings())
+        fields, _, slots = read_settings(file_bytes(SHIPPED_SETTINGS))
         # 640x480, not interlaced, random presets on, the first preset selected.
         self.assertEqual(fields, (3, 0, 1, 0, len(SHIPPED_PRESETS)))
         in_windows_order = sorted(SHIPPED_PRESETS, key=str.upper)
-        expected = [preset_slot_text(open(SOURCES[name], "rb").read()) for name in in_windows_order]
+        expected = [preset_slot_text(file_bytes(SOURCES[name])) for name in in_windows_order]
         self.assertEqual([slot.rstrip(b"\0") for slot in slots], expected)
 
 
@@ -186,8 +183,7 @@ class InstalledSaver(InstallerTestCase):
         close_window("Configure")
         self.assertEndsWithin(proc, 20)
         # The library the dialog read from the preset files, as it stores it when closed.
-        with open(os.path.join(self.target, "PyroLum.cfg"), "rb") as f:
-            fields, _, slots = read_settings(f.read())
+        fields, _, slots = read_settings(file_bytes(os.path.join(self.target, "PyroLum.cfg")))
         self.assertEqual(fields[4], len(SHIPPED_PRESETS))
         self.assertCountEqual(preset_names(slots), shipped_preset_names())
 
@@ -212,9 +208,9 @@ class Uninstall(InstallerTestCase):
     # shipped one only at its end is the user's too.
     CASES = [
         {"user_files": USER_FILES, "other_saver": False, "later_install": False},
-        {"user_files": {"PyroLum.cfg": shipped_settings()[:-1]}, "other_saver": False,
+        {"user_files": {"PyroLum.cfg": file_bytes(SHIPPED_SETTINGS)[:-1]}, "other_saver": False,
          "later_install": False},
-        {"user_files": {"PyroLum.cfg": shipped_settings() + b"\0"}, "other_saver": False,
+        {"user_files": {"PyroLum.cfg": file_bytes(SHIPPED_SETTINGS) + b"\0"}, "other_saver": False,
          "later_install": False},
         {"user_files": {}, "other_saver": False, "later_install": False},
         {"user_files": {}, "other_saver": True, "later_install": False},
