@@ -207,17 +207,19 @@ class Installed(unittest.TestCase):
         lines = pane_command_lines(ElementTree.parse(PANE).getroot(), settings)
         self.assertGreater(len(lines), 30)
         # Through the shell, with the modules' directory on the path; in windows of
-        # their own here, and --steps 1 keeps them from loading the display.
+        # their own here, and --steps 1 keeps them from loading the display. A few at a
+        # time: the daemon runs one, and a crowd of new clients is the server's test.
         env = dict(os.environ, PATH="/usr/libexec/xscreensaver:" + os.environ["PATH"], HOME=self.home)
-        procs = [(line, subprocess.Popen(["/bin/sh", "-c", "exec %s --window --steps 1" % line], env=env,
-                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
-                 for line in lines]
-        for line, proc in procs:
-            with self.subTest(line=line):
-                self.assertIsNone(wait_exit(proc, 0.1), proc.stderr.read() if proc.poll() is not None else "")
-                proc.send_signal(signal.SIGTERM)
-                self.assertEqual(("", ""), proc.communicate(timeout=10))
-                self.assertEqual(-signal.SIGTERM, proc.returncode)
+        for first in range(0, len(lines), 8):
+            procs = [(line, subprocess.Popen(["/bin/sh", "-c", "exec %s --window --steps 1" % line], env=env,
+                                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+                     for line in lines[first:first + 8]]
+            for line, proc in procs:
+                with self.subTest(line=line):
+                    self.assertIsNone(wait_exit(proc, 0.1), proc.stderr.read() if proc.poll() is not None else "")
+                    proc.send_signal(signal.SIGTERM)
+                    self.assertEqual(("", ""), proc.communicate(timeout=10))
+                    self.assertEqual(-signal.SIGTERM, proc.returncode)
 
 
 class XScreenSaverTestCase(unittest.TestCase):
