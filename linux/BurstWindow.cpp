@@ -58,7 +58,6 @@ bool BurstWindow::resize(int width, int height, std::string& error) {
     stepsRun_ = 0;
     if (!idle_) {
         placement_ = placeInWindow(width, height, saverPictureSize(options_, settings_, width, height));
-        rule_ = tickRule(placement_.look);
         if (!startBursts(bursts_, placement_, options_, settings_, error))
             return false;
         output_ = std::make_unique<XPictureOutput>(display_, target_.window, target_.visual, target_.depth,
@@ -123,21 +122,13 @@ void BurstWindow::showFrameRate() {
 void BurstWindow::tick() {
     if (!mayStep())
         return;
-    int paints = 0;
-    const int steps = runTick(
-        rule_, bursts_,
-        [this, &paints] {
-            paint();
-            ++paints;
-        },
-        stepsLeft());
+    const int64_t picturesBefore = picturesMade_;
+    const int steps = runTick(rule(), bursts_, [this] { paint(); }, stepsLeft());
     stepsRun_ += steps;
     stepsMade_ += steps;
-    if (!mayStep() && !rule_.paintsAfter(steps - 1)) {
+    if (!mayStep() && !rule().paintsAfter(steps - 1))
         paint();  // the last step may be one that isn't painted
-        ++paints;
-    }
-    frameRate_.add(steps, paints, secondsNow());
+    frameRate_.add(steps, static_cast<int>(picturesMade_ - picturesBefore), secondsNow());
 }
 
 std::optional<long> BurstWindow::tickMicroseconds() const {
@@ -145,5 +136,5 @@ std::optional<long> BurstWindow::tickMicroseconds() const {
         return std::nullopt;
     if (placement_.look == Look::fullScreen)
         return options_.delayMicroseconds;
-    return rule_.tickMilliseconds * 1000L;
+    return rule().tickMilliseconds * 1000L;
 }

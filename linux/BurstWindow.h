@@ -46,6 +46,7 @@ public:
     int64_t picturesMade() const { return picturesMade_; }
 
 private:
+    TickRule rule() const { return tickRule(placement_.look); }
     bool mayStep() const;
     int stepsLeft() const;
     void paint();
@@ -61,7 +62,6 @@ private:
     int width_ = 0, height_ = 0;
 
     PicturePlacement placement_{};
-    TickRule rule_ = tickRule(Look::fullScreen);
     BurstPair bursts_;
     int64_t stepsRun_ = 0;  // since the last start, its start step included (-steps)
     int64_t stepsMade_ = 0;
