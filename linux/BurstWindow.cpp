@@ -123,7 +123,8 @@ void BurstWindow::tick() {
     if (!mayStep())
         return;
     const int64_t picturesBefore = picturesMade_;
-    const int steps = runTick(rule(), bursts_, [this] { paint(); }, stepsLeft());
+    const int steps = runTick(
+        rule(), bursts_, [this] { paint(); }, stepsLeft());
     stepsRun_ += steps;
     stepsMade_ += steps;
     if (!mayStep() && !rule().paintsAfter(steps - 1))
