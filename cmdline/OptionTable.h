@@ -35,6 +35,10 @@ bool asksForHelp(const std::string& name);
 // "unknown option 'x'" or, for an argument without a dash, "unexpected argument 'x'".
 std::string notAnOption(const std::string& argument);
 
+// A whole number written with digits only (hexadecimal after "0x" when hexAllowed), at
+// most max: no sign, no blanks, nothing after the digits.
+bool readWholeNumber(const std::string& text, unsigned long long max, bool hexAllowed, unsigned long long& value);
+
 // The option as the usage text shows it: "--name VALUE", or "--name" for a flag.
 std::string spelledOption(const char* name, const char* valueName);
 

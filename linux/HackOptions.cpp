@@ -1,9 +1,6 @@
 #include "linux/HackOptions.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
 
 #include "cmdline/OptionTable.h"
 
@@ -12,21 +9,6 @@ namespace {
 // The saver's picture sizes are those of modeIndex 0 to 5.
 constexpr int32_t pictureModes = 6;
 constexpr long maxDelayMicroseconds = 10000000;
-
-// Digits only (hexadecimal after "0x" when hexAllowed), at most max.
-bool readUnsigned(const std::string& text, unsigned long long max, bool hexAllowed, unsigned long long& value) {
-    const bool hex = hexAllowed && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const std::string digits = hex ? text.substr(2) : text;
-    if (digits.empty() || digits.size() > 20)
-        return false;
-    for (char c : digits) {
-        if (!(hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
-            return false;
-    }
-    errno = 0;
-    value = std::strtoull(digits.c_str(), nullptr, hex ? 16 : 10);
-    return errno == 0 && value <= max;
-}
 
 std::string sizeList() {
     std::string list;
@@ -60,7 +42,7 @@ const HackRow optionRows[] = {
     {"window-id", "ID", "draw into the window ID (decimal, or hexadecimal after 0x)",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long id = 0;
-         if (!readUnsigned(value, 0xFFFFFFFFull, true, id) || id == 0) {
+         if (!readWholeNumber(value, 0xFFFFFFFFull, true, id) || id == 0) {
              error = "wants a window number such as 0x1200007, not '" + value + "'";
              return false;
          }
@@ -118,7 +100,7 @@ const HackRow optionRows[] = {
     {"delay", "USEC", "microseconds from one tick of seven steps to the next (default 10000)",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long delay = 0;
-         if (!readUnsigned(value, maxDelayMicroseconds, false, delay)) {
+         if (!readWholeNumber(value, maxDelayMicroseconds, false, delay)) {
              error = "wants microseconds 0 .. " + std::to_string(maxDelayMicroseconds) + ", not '" + value + "'";
              return false;
          }
@@ -133,7 +115,7 @@ const HackRow optionRows[] = {
     {"seed", "S", "for checks: seed the generator with S instead of the clock",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long seed = 0;
-         if (!readUnsigned(value, 0xFFFFFFFFull, false, seed)) {
+         if (!readWholeNumber(value, 0xFFFFFFFFull, false, seed)) {
              error = "wants a whole number 0 .. 4294967295, not '" + value + "'";
              return false;
          }
@@ -143,7 +125,7 @@ const HackRow optionRows[] = {
     {"steps", "N", "for checks: stop the bursts after N steps and keep showing the picture",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long steps = 0;
-         if (!readUnsigned(value, 0x7FFFFFFFull, false, steps)) {
+         if (!readWholeNumber(value, 0x7FFFFFFFull, false, steps)) {
              error = "wants a whole number 0 .. 2147483647, not '" + value + "'";
              return false;
          }

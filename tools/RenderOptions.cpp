@@ -1,6 +1,5 @@
 #include "tools/RenderOptions.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "cmdline/OptionTable.h"
@@ -11,23 +10,11 @@ namespace {
 constexpr int minPictureSide = 6;  // a smaller picture has no pixel to blur
 constexpr int maxPictureSide = 4096;
 
-// Digits only, within [low, high].
-bool readNumber(const std::string& text, long long low, long long high, long long& value) {
-    if (text.empty() || text.size() > 12)
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    value = std::strtoll(text.c_str(), nullptr, 10);
-    return value >= low && value <= high;
-}
-
 bool readSize(const std::string& text, RenderOptions& options, std::string& error) {
     const size_t cross = text.find('x');
-    long long width = 0, height = 0;
-    if (cross == std::string::npos || !readNumber(text.substr(0, cross), 0, 1LL << 32, width) ||
-        !readNumber(text.substr(cross + 1), 0, 1LL << 32, height)) {
+    unsigned long long width = 0, height = 0;
+    if (cross == std::string::npos || !readWholeNumber(text.substr(0, cross), 1ULL << 32, false, width) ||
+        !readWholeNumber(text.substr(cross + 1), 1ULL << 32, false, height)) {
         error = "wants WIDTHxHEIGHT, such as 640x480, not '" + text + "'";
         return false;
     }
@@ -78,8 +65,8 @@ const RenderRow optionRows[] = {
      }},
     {"builtin", "K", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
-         long long slot = 0;
-         if (!readNumber(value, 0, builtinPresetCount - 1, slot)) {
+         unsigned long long slot = 0;
+         if (!readWholeNumber(value, builtinPresetCount - 1, false, slot)) {
              error = "wants a slot 0 .. 18, not '" + value + "'";
              return false;
          }
@@ -94,8 +81,8 @@ const RenderRow optionRows[] = {
      [](ParseState& s, const std::string& value, std::string& error) { return readSize(value, s.options, error); }},
     {"seed", "S", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
-         long long seed = 0;
-         if (!readNumber(value, 0, 0xFFFFFFFFLL, seed)) {
+         unsigned long long seed = 0;
+         if (!readWholeNumber(value, 0xFFFFFFFFULL, false, seed)) {
              error = "wants a whole number 0 .. 4294967295, not '" + value + "'";
              return false;
          }
@@ -105,8 +92,8 @@ const RenderRow optionRows[] = {
      }},
     {"steps", "N", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
-         long long steps = 0;
-         if (!readNumber(value, 0, 0x7FFFFFFFLL, steps)) {
+         unsigned long long steps = 0;
+         if (!readWholeNumber(value, 0x7FFFFFFFULL, false, steps)) {
              error = "wants a whole number 0 .. 2147483647, not '" + value + "'";
              return false;
          }
