@@ -5,6 +5,7 @@
 #include <optional>
 #include "Namepreset.h"
 #include "PresetSaveMessages.h"
+#include "saver/PictureSizes.h"
 #include "saver/TickRule.h"
 #include "settings/InstallDir.h"
 #include "settings/PlatformFiles.h"
@@ -26,8 +27,6 @@ const ui::Font noMmxFont{"Tahoma", 17, true, ui::clMaroon};
 
 const int previewLeft = 15, previewTop = 77, previewSize = 300;
 const int presetListRows = 14;
-const char* const pictureSizes[] = {"320x240", "400x300", "512x384", "640x480", "800x600", "1024x768"};
-const int defaultPictureSize = 3;  // 640x480
 
 constexpr TickRule tick = tickRule(Look::dialog);
 
@@ -94,8 +93,8 @@ void TConfigureForm::createControls() {
     MMXlabel = std::make_unique<ui::Label>(options, Bounds{256, 16, 42, 21}, "MMX", mmxFont, Color);
     nMMXlabel = std::make_unique<ui::Label>(options, Bounds{160, 16, 132, 21}, "MMX not found", noMmxFont, Color);
     modesCB = std::make_unique<ui::ComboBox>(options, Bounds{16, 40, 105, 24}, windowFont, Color);
-    for (const char* size : pictureSizes)
-        modesCB->addItem(size);
+    for (int32_t mode = 0; mode < pictureSizeCount; ++mode)
+        modesCB->addItem(pictureSizeEntry(mode).name);
     intrlCBX = std::make_unique<ui::CheckBox>(options, Bounds{16, 72, 97, 17}, "Interlaced", windowFont, Color);
     intrlCBX->OnClick = [this] { intrlCBXClick(); };
     // Made in tab order: down the left column, then down the right one.
@@ -177,7 +176,7 @@ void TConfigureForm::loadSettings() {
     std::string parametersLine;
     const std::optional<std::string> path = settingsFilePath(installDir);
     if (!path || !readDialogSettings(*path, record, parametersLine)) {
-        modesCB->setItemIndex(defaultPictureSize);
+        modesCB->setItemIndex(defaultModeIndex);
         intrlCBX->setChecked(false);
         presetsCB->setItemIndex(presetsCB->count() > 0 ? 0 : -1);
         return;

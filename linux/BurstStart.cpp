@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int32_t defaultModeIndex = 3;  // "640x480"
-
 std::vector<std::string> presetDirectories(const HackOptions& options) {
     if (options.presetDirectory)
         return {*options.presetDirectory};

@@ -6,24 +6,19 @@
 
 namespace {
 
-// The saver's picture sizes are those of modeIndex 0 to 5.
-constexpr int32_t pictureModes = 6;
 constexpr long maxDelayMicroseconds = 10000000;
 
 std::string sizeList() {
     std::string list;
-    for (int32_t mode = 0; mode < pictureModes; ++mode) {
-        const PictureSize size = pictureSizeForMode(mode);
-        list += (mode ? ", " : "") + std::to_string(size.width) + "x" + std::to_string(size.height);
-    }
+    for (int32_t mode = 0; mode < fixedPictureSizeCount; ++mode)
+        list += std::string(mode ? ", " : "") + pictureSizeEntry(mode).key;
     return list;
 }
 
 bool readPictureSize(const std::string& text, HackOptions& options, std::string& error) {
-    for (int32_t mode = 0; mode < pictureModes; ++mode) {
-        const PictureSize size = pictureSizeForMode(mode);
-        if (text == std::to_string(size.width) + "x" + std::to_string(size.height)) {
-            options.pictureSize = size;
+    for (int32_t mode = 0; mode < fixedPictureSizeCount; ++mode) {
+        if (text == pictureSizeEntry(mode).key) {
+            options.pictureSize = pictureSizeEntry(mode).size;
             return true;
         }
     }

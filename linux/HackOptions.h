@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cmdline/OptionTable.h"
-#include "settings/SaverSettings.h"
+#include "saver/PictureSizes.h"
 
 struct HackOptions {
     // -root: the daemon's window (or the root window); -window-id: a window someone else

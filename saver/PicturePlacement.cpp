@@ -1,9 +1,16 @@
 #include "saver/PicturePlacement.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr PictureSize previewView{400, 300};
-constexpr int saverPictureCount = 6;
+
+// a * b / c to the nearest whole number, for positive b and c.
+int scaledRounded(int a, int b, int c) {
+    return static_cast<int>((static_cast<int64_t>(a) * b + c / 2) / c);
+}
 
 }  // namespace
 
@@ -16,6 +23,24 @@ PicturePlacement placeSaverPicture(int screenWidth, int screenHeight, PictureSiz
             picture.height,
             (screenWidth - picture.width) / 2,
             (screenHeight - picture.height) / 2};
+}
+
+PicturePlacement placeFillPicture(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return placeSaverPicture(screenWidth, screenHeight, pictureSizeForMode(fixedPictureSizeCount - 1));
+    const int wanted = scaledRounded(fillWorkRows, screenWidth, screenHeight);
+    const int columns = std::clamp(wanted, fillNarrowestWork, fillWidestWork);
+    const PictureSize view{2 * columns, 2 * fillWorkRows};
+    if (columns == wanted)
+        return {Look::fullScreen, view, true, screenWidth, screenHeight, 0, 0};
+    const int imageWidth = scaledRounded(view.width, screenHeight, view.height);
+    return {Look::fullScreen, view, true, imageWidth, screenHeight, (screenWidth - imageWidth) / 2, 0};
+}
+
+PicturePlacement placeSaverPictureForMode(int screenWidth, int screenHeight, int32_t modeIndex) {
+    if (modeIndex == fillModeIndex)
+        return placeFillPicture(screenWidth, screenHeight);
+    return placeSaverPicture(screenWidth, screenHeight, pictureSizeForMode(modeIndex));
 }
 
 PicturePlacement placePreviewPicture(int windowWidth, int windowHeight) {
@@ -31,7 +56,7 @@ PicturePlacement placeInWindow(int windowWidth, int windowHeight, PictureSize sa
 
 PictureSize largestSaverPictureWithin(int width, int height) {
     PictureSize chosen = pictureSizeForMode(0);
-    for (int mode = 1; mode < saverPictureCount; ++mode) {
+    for (int mode = 1; mode < fixedPictureSizeCount; ++mode) {
         const PictureSize size = pictureSizeForMode(mode);
         if (size.width <= width && size.height <= height)
             chosen = size;

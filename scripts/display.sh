@@ -1,7 +1,8 @@
 # Private X displays and Wine server for the tests; sourced, not run.
-# start_xvfb: starts an Xvfb of its own and exports DISPLAY; xvfb_pid is its process id.
+# start_xvfb [WxH]: starts an Xvfb of its own, with a screen of WxH (default 1024x768),
+# and exports DISPLAY; xvfb_pid is its process id.
 # stop_xvfb: stops that Xvfb, by process id.
-# start_private_display: start_xvfb, then a persistent Wine server of our prefix, booted.
+# start_private_display [WxH]: start_xvfb, then a persistent Wine server of our prefix, booted.
 # stop_private_display: stops that Wine server and that Xvfb.
 start_xvfb() {
   # Xvfb picks a free display number itself and writes it to the pipe once it accepts
@@ -9,7 +10,7 @@ start_xvfb() {
   local dir number=""
   dir=$(mktemp -d) || return 1
   mkfifo "$dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   # An Xvfb that fails ends and closes the pipe, which ends the read.
   read -r -t 30 number <"$dir/display" || true
@@ -27,7 +28,7 @@ stop_xvfb() {
   true
 }
 start_private_display() {
-  start_xvfb || return 1
+  start_xvfb "$@" || return 1
   # A persistent Wine server, booted before any test starts Wine: otherwise Wine's
   # services inherit the test runner's pipes and the runner never finishes.
   wineserver -p

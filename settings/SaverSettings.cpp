@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
@@ -37,13 +36,6 @@ std::optional<SaverSettings> readSaverSettings(const std::string& path) {
     if (!read)
         return std::nullopt;
     return settings;
-}
-
-PictureSize pictureSizeForMode(int32_t modeIndex) {
-    static constexpr PictureSize sizes[] = {{320, 240}, {400, 300}, {512, 384}, {640, 480}, {800, 600}, {1024, 768}};
-    if (modeIndex < 0 || modeIndex >= static_cast<int32_t>(std::size(sizes)))
-        return {640, 480};
-    return sizes[modeIndex];
 }
 
 void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view) {

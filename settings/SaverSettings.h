@@ -4,8 +4,9 @@
 //
 //     std::optional<SaverSettings> settings = readSaverSettings(path);
 //     if (!settings) ...                        // stay idle: no file, or one cut short
-//     PictureSize size = pictureSizeForMode(settings->record.modeIndex);
-//     SpView view(size.width, size.height, 1);   // with a display buffer
+//     PicturePlacement placement =                // saver/PicturePlacement.h
+//         placeSaverPictureForMode(screenWidth, screenHeight, settings->record.modeIndex);
+//     SpView view(placement.view.width, placement.view.height, 1);   // with a display buffer
 //     Pyrolux engine(&view, 1);                  // filterAfterStep
 //     applySaverSettings(*settings, engine, view);
 #pragma once
@@ -33,15 +34,6 @@ struct SaverSettings {
 // current-parameters line, then the library block. Nothing when the file can't be
 // opened or ends inside the record.
 std::optional<SaverSettings> readSaverSettings(const std::string& path);
-
-struct PictureSize {
-    int32_t width;
-    int32_t height;
-};
-
-// modeIndex 0..5: 320x240, 400x300, 512x384, 640x480, 800x600, 1024x768; any other
-// value 640x480.
-PictureSize pictureSizeForMode(int32_t modeIndex);
 
 // Puts the settings into a fresh engine and its view: randomPreset and interlaced from
 // the record, the slots read into the library with presetCount = slotsRead(), and the

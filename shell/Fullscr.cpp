@@ -32,7 +32,10 @@ TfullScreen::TfullScreen() : Timer1(tick.tickMilliseconds, false, [this] { Timer
 }
 
 void TfullScreen::FormShow() {
-    setBounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    // Every monitor goes black; the picture goes on the primary one, whose top left
+    // corner is the screen's origin.
+    setBounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+              GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
     lastMouseX = -1;
     lastMouseY = -1;
     startFromSettings();
@@ -49,14 +52,16 @@ void TfullScreen::startFromSettings() {
     if (!settings)
         return;
 
-    const PicturePlacement placement =
-        placeSaverPicture(width(), height(), pictureSizeForMode(settings->record.modeIndex));
+    const PicturePlacement placement = placeSaverPictureForMode(
+        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), settings->record.modeIndex);
     pictureWidth = placement.view.width;
     pictureHeight = placement.view.height;
     if (!bursts.make(pictureWidth, pictureHeight, placement.withDisplay))
         return;
-    offsetX = placement.left;
-    offsetY = placement.top;
+    offsetX = placement.left - GetSystemMetrics(SM_XVIRTUALSCREEN);
+    offsetY = placement.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
+    imageWidth = placement.imageWidth;
+    imageHeight = placement.imageHeight;
     applySaverSettings(*settings, *bursts.engine(), *bursts.view());
     Timer1.setEnabled(true);
 }
@@ -69,8 +74,11 @@ void TfullScreen::FormPaint() {
     const SpView* view = bursts.view();
     if (!view)
         return;
-    ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
-                    ui::PictureDestination::at(offsetX, offsetY));
+    const int width = 2 * view->workWidth, height = 2 * view->workHeight;
+    ui::showPicture(handle(), view->displayBuffer, width, height,
+                    imageWidth == width && imageHeight == height
+                        ? ui::PictureDestination::at(offsetX, offsetY)
+                        : ui::PictureDestination::scaledOver(offsetX, offsetY, imageWidth, imageHeight));
 }
 
 void TfullScreen::FormKeyDown(WORD) {

@@ -1,8 +1,9 @@
-// The full-screen saver window: a black, topmost, frameless cover of the primary screen
+// The full-screen saver window: a black, topmost, frameless cover of every monitor
 // without a pointer. It reads the settings file, runs the engine from a fast timer at
-// the configuration dialog's pace and copies the display picture, unscaled, to the
-// middle of the screen once a tick. The first key, mouse button or clear mouse move ends it and the program. It
-// never writes anything.
+// the configuration dialog's pace and copies the display picture once a tick to the
+// primary monitor: unscaled to its middle, or scaled over all of it when the picture
+// fills the screen. The first key, mouse button or clear mouse move ends it and the
+// program. It never writes anything.
 #pragma once
 #include <cstdint>
 #include "saver/BurstPair.h"
@@ -26,8 +27,10 @@ public:
     int32_t offsetY = 0;
     int32_t stepCount = 0;  // steps run by the timer since showing
     char installDir[installDirSize] = {};
-    int32_t pictureWidth = 0;
+    int32_t pictureWidth = 0;  // the view's picture
     int32_t pictureHeight = 0;
+    int32_t imageWidth = 0;  // the picture as painted: scaled when not the view's
+    int32_t imageHeight = 0;
 
     // Covers the screen and starts from the settings; one unpainted step if it runs.
     void FormShow() override;

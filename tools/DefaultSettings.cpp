@@ -1,8 +1,10 @@
-// pyrolume-default-settings DIR: writes DIR's settings file as the configuration dialog
-// would when a user opens it there for the first time and closes it at once: 640x480,
-// not interlaced, random presets on, the library read from DIR's preset files, the first
-// of them selected and in force. Lets a fresh installation show bursts in the
-// full-screen saver before anyone has opened the dialog. An existing file is kept.
+// pyrolume-default-settings DIR: writes the settings file a fresh installation brings
+// into DIR: what the configuration dialog writes when a user opens it there for the
+// first time and closes it at once (not interlaced, random presets on, the library read
+// from DIR's preset files, the first of them selected and in force), except that the
+// picture fills the screen where the dialog's own default is 640x480. Lets a fresh
+// installation show bursts over the whole screen before anyone has opened the dialog.
+// An existing file is kept.
 //
 // The files are read in the order in which Windows lists them on its own file system,
 // by their names without regard to case, so the file made for the installer is the same
@@ -17,6 +19,7 @@
 
 #include "render/Pyrolux.h"
 #include "render/SpView.h"
+#include "saver/PictureSizes.h"
 #include "settings/FilePaths.h"
 #include "settings/PresetFile.h"
 #include "settings/SettingsFile.h"
@@ -24,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t defaultModeIndex = 3;  // "640x480"
 constexpr const char* usage = "usage: pyrolume-default-settings INSTALLDIR";
 
 bool listedBefore(const std::string& a, const std::string& b) {
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
         engine->applyPresetSlot(0);
     }
 
-    if (!writeSettingsFile(*path, processSettingsRecord(), defaultModeIndex, 0, presetIndex, *engine)) {
+    if (!writeSettingsFile(*path, processSettingsRecord(), fillModeIndex, 0, presetIndex, *engine)) {
         std::fprintf(stderr, "pyrolume-default-settings: cannot write %s\n", path->c_str());
         return 1;
     }

@@ -7,6 +7,7 @@
 #include "render/Pyrolux.h"
 #include "render/Random.h"
 #include "render/SpView.h"
+#include "saver/PicturePlacement.h"
 #include "settings/SaverSettings.h"
 #include "tools/PictureFiles.h"
 #include "tools/RenderOptions.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int badArgumentsStatus = 2;
 constexpr int fileErrorStatus = 1;  // a file that cannot be read or written
+// A settings file that fills the screen renders the view of this screen, unscaled.
+constexpr PictureSize fillScreen{1920, 1080};
 
 int complain(const std::string& message, int status) {
     std::fprintf(stderr, "pyrolume-render: %s\n", message.c_str());
@@ -81,9 +84,10 @@ int main(int argc, char** argv) {
                 "cannot read the settings file " + options.settingsFile + " (missing, or it ends before its record)",
                 fileErrorStatus);
         if (!options.sizeGiven) {
-            const PictureSize size = pictureSizeForMode(settings->record.modeIndex);
-            options.width = size.width;
-            options.height = size.height;
+            const PicturePlacement placement =
+                placeSaverPictureForMode(fillScreen.width, fillScreen.height, settings->record.modeIndex);
+            options.width = placement.view.width;
+            options.height = placement.view.height;
         }
     }
 

@@ -153,10 +153,11 @@ class Install(InstallerTestCase):
 
 
 class ShippedSettings(unittest.TestCase):
-    def test_are_the_dialogs_defaults_over_the_shipped_presets_in_the_order_windows_lists_them(self):
+    def test_fill_the_screen_over_the_shipped_presets_in_the_order_windows_lists_them(self):
         fields, _, slots = read_settings(file_bytes(SHIPPED_SETTINGS))
-        # 640x480, not interlaced, random presets on, the first preset selected.
-        self.assertEqual(fields, (3, 0, 1, 0, len(SHIPPED_PRESETS)))
+        # Fill the screen (modeIndex 6), and the dialog's defaults: not interlaced,
+        # random presets on, the first preset selected.
+        self.assertEqual(fields, (6, 0, 1, 0, len(SHIPPED_PRESETS)))
         in_windows_order = sorted(SHIPPED_PRESETS, key=str.upper)
         expected = [preset_slot_text(file_bytes(SOURCES[name])) for name in in_windows_order]
         self.assertEqual([slot.rstrip(b"\0") for slot in slots], expected)

@@ -93,6 +93,8 @@ TEST_P(PictureSizeTest, StoredModeGivesTheCentredPicture) {
     EXPECT_EQ(saver->height(), 768);
     EXPECT_EQ(saver->pictureWidth, c.width);
     EXPECT_EQ(saver->pictureHeight, c.height);
+    EXPECT_EQ(saver->imageWidth, c.width);  // unscaled
+    EXPECT_EQ(saver->imageHeight, c.height);
     ASSERT_NE(saver->bursts.view(), nullptr);
     EXPECT_EQ(saver->bursts.view()->workWidth, c.width / 2);
     EXPECT_EQ(saver->bursts.view()->workHeight, c.height / 2);
@@ -108,18 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, PictureSizeTest,
                          ::testing::Values(SizeCase{0, 320, 240, 352, 264}, SizeCase{1, 400, 300, 312, 234},
                                            SizeCase{2, 512, 384, 256, 192}, SizeCase{3, 640, 480, 192, 144},
                                            SizeCase{4, 800, 600, 112, 84}, SizeCase{5, 1024, 768, 0, 0},
+                                           SizeCase{6, 1024, 768, 0, 0},  // fill: the screen's own size
                                            SizeCase{9, 640, 480, 192, 144}, SizeCase{-1, 640, 480, 192, 144}));
-
-TEST_F(FullScreenTest, PictureLargerThanTheWindowGetsNegativeOffsetsTruncatedTowardZero) {
-    StoredSettings stored;
-    stored.modeIndex = 5;
-    writeSettings(dir.path(), stored);
-    auto saver = makeSaver(false);
-    saver->setBounds(0, 0, 639, 479);
-    saver->startFromSettings();
-    EXPECT_EQ(saver->offsetX, -192);  // -385 / 2
-    EXPECT_EQ(saver->offsetY, -144);  // -289 / 2
-}
 
 TEST_F(FullScreenTest, StoredFlagsAndPresetReachViewAndEngine) {
     StoredSettings stored;

@@ -79,8 +79,9 @@ if(NOT expected STREQUAL actual)
   message(FATAL_ERROR "best.display differs from mmx.display")
 endif()
 
-# A settings file gives the saver's picture size (the default file: 640x480) unless
-# --size names one; a file that can't be read is status 1.
+# A settings file gives the saver's picture size (the default file fills the screen:
+# the view of a 1920x1080 one) unless --size names one; a file that can't be read is
+# status 1.
 file(REMOVE_RECURSE ${WORK}/install)
 file(MAKE_DIRECTORY ${WORK}/install)
 execute_process(COMMAND ${DEFAULTS} ${WORK}/install RESULT_VARIABLE status)
@@ -88,7 +89,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "pyrolume-default-settings: status ${status}")
 endif()
 render(settings --settings ${WORK}/install/PyroLum.cfg --steps 3 --dump-display ${WORK}/s.display)
-expect_size(${WORK}/s.display 1228800)   # 640 x 480
+expect_size(${WORK}/s.display 4196352)   # 1366 x 768
 render(sized --settings ${WORK}/install/PyroLum.cfg --size 65x49 --steps 3
        --dump-display ${WORK}/sized.display)
 expect_size(${WORK}/sized.display 12288)

@@ -1,8 +1,87 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "saver/PicturePlacement.h"
 
 namespace {
+
+TEST(PictureSizes, TheDialogsListAndTheSettingsFilesModeIndex) {
+    const struct {
+        int32_t mode;
+        const char* name;
+        int width, height;  // pictureSizeForMode's
+    } cases[] = {
+        {0, "320x240", 320, 240},         {1, "400x300", 400, 300},  {2, "512x384", 512, 384},
+        {3, "640x480", 640, 480},         {4, "800x600", 800, 600},  {5, "1024x768", 1024, 768},
+        {6, "Fill the screen", 640, 480},  // a reader of the fixed sizes alone
+        {7, "640x480", 640, 480},         {-1, "640x480", 640, 480}, {INT_MIN, "640x480", 640, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(std::string(pictureSizeEntry(c.mode).name), c.name);
+        EXPECT_EQ(pictureSizeForMode(c.mode).width, c.width);
+        EXPECT_EQ(pictureSizeForMode(c.mode).height, c.height);
+    }
+    EXPECT_EQ(std::string(pictureSizeEntry(fillModeIndex).key), "fill");
+    EXPECT_EQ(std::string(pictureSizeEntry(defaultModeIndex).name), "640x480");
+}
+
+// Fill keeps the 1024x768 picture's 768 display rows on every screen, so a burst is as
+// tall against the screen as there; only the columns follow the screen.
+TEST(PicturePlacement, FillScalesAViewOfTheScreensProportionsOverTheScreen) {
+    const struct {
+        int screenWidth, screenHeight;
+        int viewWidth;
+        int imageWidth, left;
+    } cases[] = {
+        {1024, 768, 1024, 1024, 0},
+        {1366, 768, 1366, 1366, 0},
+        {1920, 1080, 1366, 1920, 0},
+        {3840, 2160, 1366, 3840, 0},
+        {2560, 1440, 1366, 2560, 0},
+        {3440, 1440, 1834, 3440, 0},
+        {5120, 1440, 2730, 5120, 0},
+        {1280, 1024, 960, 1280, 0},
+        {800, 600, 1024, 800, 0},
+        {1080, 1920, 432, 1080, 0},
+        // Wider than the widest working picture: that one, centred at the full height.
+        {8000, 1000, 4096, 5333, 1333},
+        // Narrower than the narrowest: its middle shows.
+        {100, 2000, 128, 333, -116},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight);
+        for (const PicturePlacement& p : {placeFillPicture(c.screenWidth, c.screenHeight),
+                                          placeSaverPictureForMode(c.screenWidth, c.screenHeight, fillModeIndex)}) {
+            EXPECT_EQ(p.look, Look::fullScreen);
+            EXPECT_TRUE(p.withDisplay);
+            EXPECT_EQ(p.view.width, c.viewWidth);
+            EXPECT_EQ(p.view.height, 768);
+            EXPECT_EQ(p.imageWidth, c.imageWidth);
+            EXPECT_EQ(p.imageHeight, c.screenHeight);
+            EXPECT_EQ(p.left, c.left);
+            EXPECT_EQ(p.top, 0);
+        }
+    }
+}
+
+TEST(PicturePlacement, FillOnAScreenWithoutSizeIsTheLargestFixedPicture) {
+    const PicturePlacement p = placeFillPicture(0, 0);
+    EXPECT_EQ(p.view.width, 1024);
+    EXPECT_EQ(p.imageWidth, 1024);
+    EXPECT_EQ(p.left, -512);
+}
+
+TEST(PicturePlacement, AModeIndexOtherThanFillGivesItsFixedPicture) {
+    for (int32_t mode : {0, 5, 7, -1}) {
+        const PicturePlacement p = placeSaverPictureForMode(1920, 1080, mode);
+        EXPECT_EQ(p.view.width, pictureSizeForMode(mode).width) << mode;
+        EXPECT_EQ(p.imageWidth, p.view.width) << mode;
+        EXPECT_EQ(p.left, (1920 - p.view.width) / 2) << mode;
+    }
+}
 
 TEST(PicturePlacement, TheSaverPictureIsCentredAndClippedByTruncatingDivision) {
     const struct {

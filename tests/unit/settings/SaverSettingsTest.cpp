@@ -1,10 +1,10 @@
 #include "settings/SaverSettings.h"
+#include "saver/PicturePlacement.h"
 #include "SettingsFileBytes.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -34,27 +34,14 @@ protected:
         std::optional<SaverSettings> settings = readSaverSettings(path);
         if (!settings)
             return nullptr;
-        const PictureSize size = pictureSizeForMode(settings->record.modeIndex);
-        view = std::make_unique<SpView>(size.width, size.height, 1);
+        const PicturePlacement placement = placeSaverPictureForMode(1024, 768, settings->record.modeIndex);
+        view = std::make_unique<SpView>(placement.view.width, placement.view.height, 1);
         auto engine = std::make_unique<Pyrolux>(view.get(), 1);
         applySaverSettings(*settings, *engine, *view);
         return engine;
     }
     std::unique_ptr<SpView> view;
 };
-
-TEST(PictureSizeForMode, TableAndFallback) {
-    struct Case {
-        int32_t mode, width, height;
-    };
-    for (const Case& c :
-         {Case{0, 320, 240}, Case{1, 400, 300}, Case{2, 512, 384}, Case{3, 640, 480}, Case{4, 800, 600},
-          Case{5, 1024, 768}, Case{6, 640, 480}, Case{9, 640, 480}, Case{-1, 640, 480}, Case{INT_MIN, 640, 480}}) {
-        const PictureSize size = pictureSizeForMode(c.mode);
-        EXPECT_EQ(size.width, c.width) << c.mode;
-        EXPECT_EQ(size.height, c.height) << c.mode;
-    }
-}
 
 TEST_F(SaverSettingsTest, TakesFlagsAndSizeFromTheRecord) {
     auto engine = start(standardHead + recordBytes(2, 1, 0, -1, 0) + currentLine);
