@@ -5,12 +5,13 @@
 #include <climits>
 
 #include "linux/BurstStart.h"
+#include "linux/ExitStatus.h"
 #include "linux/PictureCopy.h"
 
 namespace {
 
-constexpr unsigned long black = 0;  // in 24-bit true colour
-constexpr unsigned long white = 0xFFFFFF;
+constexpr uint32_t black = 0;
+constexpr uint32_t white = 0xFFFFFF;
 constexpr int labelMargin = 8;
 
 double secondsNow() {
@@ -23,10 +24,10 @@ BurstWindow::BurstWindow(Display* display, const XTarget& target, const HackOpti
                          const SaverSettings* settings, bool idle)
     : display_(display), target_(target), options_(options), settings_(settings), idle_(idle) {
     XGCValues values{};
-    values.foreground = black;
+    values.foreground = target_.format->pixel(black);
     blackGc_ = XCreateGC(display_, target_.window, GCForeground, &values);
-    values.foreground = white;
-    values.background = black;
+    values.foreground = target_.format->pixel(white);
+    values.background = target_.format->pixel(black);
     textGc_ = XCreateGC(display_, target_.window, GCForeground | GCBackground, &values);
     if (XFontStruct* font = XLoadQueryFont(display_, "fixed")) {
         XSetFont(display_, textGc_, font->fid);
@@ -50,7 +51,7 @@ int BurstWindow::stepsLeft() const {
     return static_cast<int>(std::clamp<int64_t>(*options_.stepLimit - stepsRun_, 0, INT_MAX));
 }
 
-bool BurstWindow::resize(int width, int height, std::string& error) {
+int BurstWindow::resize(int width, int height, std::string& error) {
     width_ = width;
     height_ = height;
     output_.reset();
@@ -59,9 +60,13 @@ bool BurstWindow::resize(int width, int height, std::string& error) {
     if (!idle_) {
         placement_ = placeInWindow(width, height, saverPictureSize(options_, settings_, width, height));
         if (!startBursts(bursts_, placement_, options_, settings_, error))
-            return false;
-        output_ = std::make_unique<XPictureOutput>(display_, target_.window, target_.visual, target_.depth,
-                                                   placement_.imageWidth, placement_.imageHeight);
+            return badArgumentsStatus;
+        output_ = XPictureOutput::make(display_, target_.window, target_.visual, target_.depth, *target_.format,
+                                       placement_.imageWidth, placement_.imageHeight, error);
+        if (!output_) {
+            bursts_.release();
+            return failureStatus;
+        }
         if (stepsLeft() > 0) {
             bursts_.engine()->step();
             ++stepsRun_;
@@ -69,7 +74,7 @@ bool BurstWindow::resize(int width, int height, std::string& error) {
         }
     }
     repaint();
-    return true;
+    return 0;
 }
 
 void BurstWindow::repaint() {

@@ -29,8 +29,10 @@ public:
     BurstWindow& operator=(const BurstWindow&) = delete;
 
     // A new view, engine and picture for this window size, then the start step; and
-    // the first picture. false, and error set, when the bursts can't be started.
-    bool resize(int width, int height, std::string& error);
+    // the first picture. 0, or the exit status with error set when the bursts can't be
+    // started (badArgumentsStatus: the command line names no preset; failureStatus:
+    // no memory for the picture).
+    int resize(int width, int height, std::string& error);
     int width() const { return width_; }
     int height() const { return height_; }
 

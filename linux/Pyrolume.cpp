@@ -12,6 +12,7 @@
 
 #include "linux/BurstStart.h"
 #include "linux/BurstWindow.h"
+#include "linux/ExitStatus.h"
 #include "linux/HackOptions.h"
 #include "linux/ShutdownSignal.h"
 #include "linux/XErrors.h"
@@ -19,9 +20,6 @@
 #include "settings/SaverSettings.h"
 
 namespace {
-
-constexpr int badArgumentsStatus = 2;
-constexpr int failureStatus = 1;
 
 using Clock = std::chrono::steady_clock;
 
@@ -75,8 +73,8 @@ timespec untilThen(Clock::time_point then) {
 // signal comes.
 int showBursts(Display* display, const XTarget& target, BurstWindow& window) {
     std::string error;
-    if (!window.resize(target.width, target.height, error))
-        return complain(error, badArgumentsStatus);
+    if (const int status = window.resize(target.width, target.height, error))
+        return complain(error, status);
     int width = target.width, height = target.height;
     Clock::time_point nextTick = Clock::now();
     while (!shutdownRequested()) {
@@ -84,8 +82,8 @@ int showBursts(Display* display, const XTarget& target, BurstWindow& window) {
         if (handleEvents(display, target, width, height, exposed) == Outcome::windowGone)
             return 0;
         if (width != window.width() || height != window.height()) {
-            if (!window.resize(width, height, error))
-                return complain(error, badArgumentsStatus);
+            if (const int status = window.resize(width, height, error))
+                return complain(error, status);
             nextTick = Clock::now();
         } else if (exposed) {
             window.repaint();

@@ -5,19 +5,57 @@
 #include <sys/shm.h>
 
 #include <cstdlib>
+#include <new>
 
 #include "linux/XErrors.h"
 
-XPictureOutput::XPictureOutput(Display* display, Window window, Visual* visual, int depth, int width, int height)
-    : display_(display), window_(window), gc_(XCreateGC(display, window, 0, nullptr)) {
-    if (XShmQueryExtension(display_) && ImageByteOrder(display_) == LSBFirst &&
-        attachSharedImage(visual, depth, width, height))
-        return;
-    char* data = static_cast<char*>(std::calloc(static_cast<size_t>(width) * height, sizeof(uint32_t)));
-    image_ = XCreateImage(display_, visual, depth, ZPixmap, 0, data, width, height, 32, width * 4);
+namespace {
+
+std::string noMemoryFor(int width, int height) {
+    return "not enough memory for a picture of " + std::to_string(width) + "x" + std::to_string(height);
+}
+
+}  // namespace
+
+std::unique_ptr<XPictureOutput> XPictureOutput::make(Display* display, Window window, Visual* visual, int depth,
+                                                     const PixelFormat& format, int width, int height,
+                                                     std::string& error) {
+    std::unique_ptr<XPictureOutput> output(new XPictureOutput(display, window, format));
+    output->width_ = width;
+    output->height_ = height;
+    const bool shared = XShmQueryExtension(display) && ImageByteOrder(display) == LSBFirst &&
+                        output->attachSharedImage(visual, depth, width, height);
+    if (!shared && !output->makePlainImage(visual, depth, width, height)) {
+        error = noMemoryFor(width, height);
+        return nullptr;
+    }
+    if (!format.sameAsPicture()) {
+        output->picture_.reset(new (std::nothrow) uint32_t[static_cast<size_t>(width) * height]);
+        if (!output->picture_) {
+            error = noMemoryFor(width, height);
+            return nullptr;
+        }
+    }
+    return output;
+}
+
+XPictureOutput::XPictureOutput(Display* display, Window window, const PixelFormat& format)
+    : display_(display), window_(window), gc_(XCreateGC(display, window, 0, nullptr)), format_(format) {}
+
+bool XPictureOutput::makePlainImage(Visual* visual, int depth, int width, int height) {
+    const size_t bytesPerLine = static_cast<size_t>(width) * format_.bytesPerPixel();
+    char* data = static_cast<char*>(std::calloc(bytesPerLine * height, 1));
+    if (data == nullptr)
+        return false;
+    image_ = XCreateImage(display_, visual, depth, ZPixmap, 0, data, width, height, 8, static_cast<int>(bytesPerLine));
+    if (image_ == nullptr) {
+        std::free(data);
+        return false;
+    }
     // The pixels are written as native words; Xlib reorders them for a server that
     // wants the other byte order.
     image_->byte_order = LSBFirst;
+    return true;
 }
 
 bool XPictureOutput::attachSharedImage(Visual* visual, int depth, int width, int height) {
@@ -52,24 +90,38 @@ XPictureOutput::~XPictureOutput() {
         shmdt(segment_.shmaddr);
         image_->data = nullptr;
     }
-    XDestroyImage(image_);
+    if (image_ != nullptr)
+        XDestroyImage(image_);
     XFreeGC(display_, gc_);
 }
 
-uint32_t* XPictureOutput::pixelsToWrite() {
+void XPictureOutput::awaitServer() {
     if (sendPending_) {
         // The server reads shared memory when it gets to the request: wait for it.
         XSync(display_, False);
         sendPending_ = false;
     }
+}
+
+uint32_t* XPictureOutput::pixelsToWrite() {
+    if (picture_)
+        return picture_.get();
+    awaitServer();
     return reinterpret_cast<uint32_t*>(image_->data);
 }
 
 size_t XPictureOutput::stride() const {
+    if (picture_)
+        return static_cast<size_t>(width_);
     return static_cast<size_t>(image_->bytes_per_line) / sizeof(uint32_t);
 }
 
 void XPictureOutput::send(int x, int y) {
+    if (picture_) {
+        awaitServer();
+        format_.convert(picture_.get(), static_cast<size_t>(width_), width_, height_,
+                        reinterpret_cast<unsigned char*>(image_->data), static_cast<size_t>(image_->bytes_per_line));
+    }
     if (shared_) {
         XShmPutImage(display_, window_, gc_, image_, 0, 0, x, y, image_->width, image_->height, False);
         sendPending_ = true;

@@ -5,27 +5,9 @@
 #include <cstdlib>
 
 #include "linux/XErrors.h"
+#include "linux/XVisuals.h"
 
 namespace {
-
-// Red, green and blue in bytes 2, 1 and 0 of a 32-bit word, as the pictures hold them.
-// Depth 32 is refused too: its fourth byte would be taken for transparency, and the
-// pictures leave it to chance.
-bool picturePixels(Display* display, const XWindowAttributes& attributes) {
-    const Visual* visual = attributes.visual;
-    if (attributes.depth != 24 || visual->c_class != TrueColor || visual->red_mask != 0xFF0000 ||
-        visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF)
-        return false;
-    int count = 0;
-    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
-    bool words = false;
-    for (int k = 0; k < count; ++k) {
-        if (formats[k].depth == attributes.depth)
-            words = formats[k].bits_per_pixel == 32;
-    }
-    XFree(formats);
-    return words;
-}
 
 std::string hex(unsigned long value) {
     char text[32];
@@ -46,10 +28,21 @@ Window rootModeWindow(Display* display, std::string& error) {
     return window;
 }
 
-Window makeOwnWindow(Display* display, PictureSize size, Atom deleteWindow) {
-    const int screen = DefaultScreen(display);
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, size.width, size.height, 0,
-                                              BlackPixel(display, screen), BlackPixel(display, screen));
+Window makeOwnWindow(Display* display, PictureSize size, Atom deleteWindow, std::string& error) {
+    const std::optional<ChosenVisual> chosen = windowVisual(display);
+    if (!chosen) {
+        error = "the screen offers no true-colour visual (its default one is " +
+                visualClassName(DefaultVisual(display, DefaultScreen(display))) +
+                "); pyrolume needs true colour in 16, 24 or 32-bit pixels";
+        return None;
+    }
+    const Window root = DefaultRootWindow(display);
+    XSetWindowAttributes attributes{};
+    attributes.colormap = XCreateColormap(display, root, chosen->visual, AllocNone);
+    attributes.background_pixel = pixelFormatOf(display, chosen->visual, chosen->depth)->pixel(0);
+    attributes.border_pixel = attributes.background_pixel;
+    const Window window = XCreateWindow(display, root, 0, 0, size.width, size.height, 0, chosen->depth, InputOutput,
+                                        chosen->visual, CWColormap | CWBackPixel | CWBorderPixel, &attributes);
     XStoreName(display, window, "Pyrolume");
     XClassHint hint{const_cast<char*>("pyrolume"), const_cast<char*>("Pyrolume")};
     XSetClassHint(display, window, &hint);
@@ -75,7 +68,9 @@ std::optional<XTarget> openTarget(Display* display, const HackOptions& options, 
         target.window = options.windowId;
         break;
     case HackOptions::Mode::window:
-        target.window = makeOwnWindow(display, ownSize, target.deleteWindow);
+        target.window = makeOwnWindow(display, ownSize, target.deleteWindow, error);
+        if (target.window == None)
+            return std::nullopt;
         target.ownWindow = true;
         break;
     }
@@ -93,8 +88,11 @@ std::optional<XTarget> openTarget(Display* display, const HackOptions& options, 
             return std::nullopt;
         }
     }
-    if (!picturePixels(display, attributes)) {
-        error = "the window " + hex(target.window) + " doesn't hold 24-bit true colour pixels in 32-bit words";
+    target.format = pixelFormatOf(display, attributes.visual, attributes.depth);
+    if (!target.format) {
+        error = "the window " + hex(target.window) + " has a " + visualClassName(attributes.visual) +
+                " visual of depth " + std::to_string(attributes.depth) +
+                "; pyrolume needs true colour in 16, 24 or 32-bit pixels";
         return std::nullopt;
     }
     target.visual = attributes.visual;

@@ -6,20 +6,22 @@
 #include <string>
 
 #include "linux/HackOptions.h"
+#include "linux/PixelFormat.h"
 
 struct XTarget {
     Window window;
     Visual* visual;
     int depth;
+    std::optional<PixelFormat> format;  // always set on a target that was opened
     int width, height;
     bool ownWindow;     // made by us (-window); the others belong to someone else
     Atom deleteWindow;  // the window manager's close request, for our own window
 };
 
 // -root: the window XScreenSaver names in XSCREENSAVER_WINDOW, else the screen's root
-// window; -window-id: that window; -window: a new top-level window of ownSize, shown.
-// The target's size changes, exposures and destruction are selected. Nothing, and
-// error set, when the window doesn't exist or its pixels aren't 24-bit true colour
-// (the only pixel form the pictures are copied in).
+// window; -window-id: that window; -window: a new top-level window of ownSize, shown,
+// with the visual windowVisual chooses. The target's size changes, exposures and
+// destruction are selected. Nothing, and error set, when the window doesn't exist or
+// isn't true colour in pixels of 2 to 4 bytes.
 std::optional<XTarget> openTarget(Display* display, const HackOptions& options, PictureSize ownSize,
                                   std::string& error);

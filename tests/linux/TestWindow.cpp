@@ -1,10 +1,13 @@
-// pyrolume-test-window WIDTH HEIGHT: shows a grey top-level window at the screen's top
-// left corner, prints its id ("0x...") and then obeys lines on standard input:
-// "resize W H" and "destroy", answering each with "done" once the server has done it.
+// pyrolume-test-window WIDTH HEIGHT [32]: shows a grey top-level window at the screen's
+// top left corner (with 32, of a depth-32 true-colour visual, as a composited desktop's
+// windows are), prints its id ("0x...") and then obeys lines on standard input:
+// "resize W H", "destroy" and "pixel X Y" (which first prints the window's pixel there,
+// as the server holds it: "0x..."), answering each with "done" once the server has done it.
 // It ends at the end of its input.
 // pyrolume-test-window close ID: asks the window ID to close, as a window manager's
 // close button does (the WM_DELETE_WINDOW message), for there is no window manager.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,18 @@ namespace {
 
 // Not black, so that a test sees whether the bursts' margins were painted black.
 constexpr unsigned long grey = 0x404040;
+constexpr unsigned long opaque = 0xFF000000;  // the alpha of a depth-32 visual
+
+Window makeWindow(Display* display, unsigned width, unsigned height, bool depth32) {
+    XVisualInfo info{};
+    if (!depth32 || !XMatchVisualInfo(display, DefaultScreen(display), 32, TrueColor, &info))
+        return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, grey, grey);
+    XSetWindowAttributes attributes{};
+    attributes.colormap = XCreateColormap(display, DefaultRootWindow(display), info.visual, AllocNone);
+    attributes.background_pixel = attributes.border_pixel = grey | opaque;
+    return XCreateWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 32, InputOutput, info.visual,
+                         CWColormap | CWBackPixel | CWBorderPixel, &attributes);
+}
 
 void askToClose(Display* display, Window window) {
     XEvent event{};
@@ -32,8 +47,8 @@ void askToClose(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: pyrolume-test-window WIDTH HEIGHT | close ID\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: pyrolume-test-window WIDTH HEIGHT [32] | close ID\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -46,8 +61,8 @@ int main(int argc, char** argv) {
         XCloseDisplay(display);
         return 0;
     }
-    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, std::atoi(argv[1]),
-                                              std::atoi(argv[2]), 0, grey, grey);
+    const Window window =
+        makeWindow(display, std::atoi(argv[1]), std::atoi(argv[2]), argc == 4 && std::string(argv[3]) == "32");
     XSelectInput(display, window, StructureNotifyMask);
     XMapWindow(display, window);
     XEvent event;
@@ -68,6 +83,13 @@ int main(int argc, char** argv) {
             XResizeWindow(display, window, width, height);
         } else if (command == "destroy") {
             XDestroyWindow(display, window);
+        } else if (command == "pixel") {
+            int x = 0, y = 0;
+            words >> x >> y;
+            if (XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap)) {
+                std::printf("0x%lx\n", XGetPixel(image, 0, 0));
+                XDestroyImage(image);
+            }
         }
         XSync(display, False);
         std::printf("done\n");

@@ -95,14 +95,15 @@ def differing_pixels(a, b):
 
 
 @contextlib.contextmanager
-def display_without_shared_memory():
-    """A display of its own whose server lacks the MIT-SHM extension."""
+def private_display(depth=24, *options):
+    """A display of its own, its screen of that depth, with the server's options, set as
+    DISPLAY for the block."""
     n = 100
     while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
         n += 1
     display = ":%d" % n
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
-                             "-nolisten", "tcp", "-extension", "MIT-SHM"],
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx%d" % (SCREEN_W, SCREEN_H, depth),
+                             "-nolisten", "tcp", *options],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         def up():
@@ -110,24 +111,47 @@ def display_without_shared_memory():
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
         if not wait_for(up, 10, 0.1):
             raise RuntimeError("no Xvfb on " + display)
-        yield display
+        with mock.patch.dict(os.environ, DISPLAY=display):
+            yield display
     finally:
         xvfb.terminate()
         xvfb.wait(timeout=10)
 
 
+def as_read_back(rgb, bits):
+    """rgb bytes as a screenshot reads them back from a screen of bits a colour: each
+    value widened to those bits as pyrolume writes it (its top bits, or its bits
+    repeated), then scaled back to 0..255 with the fraction dropped."""
+    out = bytearray(rgb)
+    for channel, count in enumerate(bits):
+        table = bytearray()
+        for value in range(256):
+            widened = int(("{:08b}".format(value) * 2)[:count], 2)
+            table.append(widened * 255 // ((1 << count) - 1))
+        out[channel::3] = out[channel::3].translate(bytes(table))
+    return bytes(out)
+
+
 class TestWindow:
     """A window made by someone else, as XScreenSaver's settings dialog makes one."""
 
-    def __init__(self, width, height):
-        self.proc = subprocess.Popen([TEST_WINDOW, str(width), str(height)], stdin=subprocess.PIPE,
+    def __init__(self, width, height, depth=None):
+        self.proc = subprocess.Popen([TEST_WINDOW, str(width), str(height), *([str(depth)] if depth else [])],
+                                     stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, text=True)
         self.id = self.proc.stdout.readline().strip()
 
     def command(self, line):
         self.proc.stdin.write(line + "\n")
         self.proc.stdin.flush()
-        assert self.proc.stdout.readline().strip() == "done"
+        answer = self.proc.stdout.readline().strip()
+        if answer != "done":
+            assert self.proc.stdout.readline().strip() == "done"
+        return answer
+
+    def pixel(self, x, y):
+        """The window's pixel value at (x, y), as the server holds it."""
+        return int(self.command("pixel %d %d" % (x, y)), 16)
 
     def close(self):
         if self.proc.poll() is None:
@@ -167,8 +191,8 @@ class PyrolumeTestCase(unittest.TestCase):
         self.procs.append(p)
         return p
 
-    def make_window(self, width, height):
-        w = TestWindow(width, height)
+    def make_window(self, width, height, depth=None):
+        w = TestWindow(width, height, depth)
         self.windows.append(w)
         return w
 
@@ -200,12 +224,15 @@ class PyrolumeTestCase(unittest.TestCase):
         if wait_exit(proc, seconds) is not None:
             self.fail("ended early: %s" % proc.stderr.read())
 
-    def assertShows(self, expected, left, top, width, height, what, timeout=20):
-        """Waits until the screen's rectangle holds exactly the expected bytes."""
-        def same():
-            return region(screenshot(), left, top, width, height) == expected
-        if not wait_for(same, timeout, 0.3):
-            shown = region(screenshot(), left, top, width, height)
+    def assertShows(self, expected, left, top, width, height, what, timeout=20, bits=(8, 8, 8)):
+        """Waits until the screen's rectangle holds exactly the expected bytes, as a
+        screen of bits a colour shows them."""
+        expected = as_read_back(expected, bits)
+
+        def shown():
+            return region(screenshot(), left, top, width, height)
+        if not wait_for(lambda: shown() == expected, timeout, 0.3):
+            shown = shown()
             save_screenshot(os.path.join(SHOTS, what + ".png"))
             self.fail("%s: %d of %d pixels differ" % (what, differing_pixels(shown, expected),
                                                        width * height))
@@ -296,6 +323,30 @@ class Modes(PyrolumeTestCase):
                 window.command("destroy")
                 self.assertEndsWith(proc, 0)
 
+    def test_a_screen_without_true_colour_gets_one_line(self):
+        # A window of its own has a choice: on this PseudoColor screen, nothing better
+        # than 8-bit true colour.
+        for options, visual, modes in (([], "PseudoColor", (["-root"], ["-window"])),
+                                       (["-cc", "0"], "StaticGray", (["-root"],))):
+            with private_display(8, *options):
+                for args in modes:
+                    with self.subTest(visual=visual, args=args):
+                        proc = self.pyrolume(*args, env=dict(self.env, DISPLAY=os.environ["DISPLAY"]))
+                        self.assertEndsWith(proc, 1)
+                        lines = proc.stderr.read().splitlines()
+                        self.assertEqual(1, len(lines), lines)
+                        self.assertRegex(lines[0], "^pyrolume: .*%s.*true colour" % visual)
+
+    def test_a_window_of_its_own_on_a_16_bit_screen_takes_its_deepest_true_colour(self):
+        with private_display(16):
+            proc = self.pyrolume("-window", env=dict(self.env, DISPLAY=os.environ["DISPLAY"]))
+            window = find_window("Pyrolume", 10)
+            self.assertIsNotNone(window, "no window called Pyrolume")
+            info = subprocess.run(["xwininfo", "-id", window], stdout=subprocess.PIPE, text=True).stdout
+            self.assertIn("Depth: 32", info)
+            self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 20), "no burst")
+            self.assertStops(proc)
+
     def test_a_shutdown_signal_ends_it_by_that_signal(self):
         window = self.make_window(300, 200)
         cases = [(["-window"], signal.SIGTERM), (["--root", "--delay", "0"], signal.SIGTERM),
@@ -352,18 +403,26 @@ class SamePicture(PyrolumeTestCase):
                "<Two>2.247.2.247.2.247.0.7.7.29.124.76.2.180.180.\n",
                "<Three>131.118.141.106.151.98.13.1.1.54.230.16.3.56.1.\n"]
 
-    def assertShowsWhatTheWindowsSaverShows(self, fields, steps, window_size=None):
-        """pyrolume -settings in a window of window_size (None: -root on the screen)
-        against pyrolume-render --settings, which starts as the Windows saver does."""
+    def assertShowsWhatTheWindowsSaverShows(self, fields, steps, window_size=None, window_depth=None,
+                                            bits=(8, 8, 8), what=None):
+        """pyrolume -settings in a window of window_size and window_depth (None: -root on
+        the screen) against pyrolume-render --settings, which starts as the Windows saver
+        does."""
         path = self.settings_file(**fields)
         raw = render("--settings", path, "--seed", self.SEED, "--steps", str(steps), "--dump-display")
         width, height = PICTURE_SIZES.get(fields["mode_index"], (640, 480))
         area_w, area_h = window_size or (SCREEN_W, SCREEN_H)
         expected = centred_on_black(raw_to_rgb(raw, width, height), width, height, area_w, area_h)
-        window = self.make_window(*window_size) if window_size else None
+        window = self.make_window(*window_size, window_depth) if window_size else None
         where = ["-window-id", window.id] if window else ["-root"]
-        proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps))
-        self.assertShows(expected, 0, 0, area_w, area_h, "settings-mode%d" % fields["mode_index"])
+        proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps),
+                             env=dict(self.env, DISPLAY=os.environ["DISPLAY"]))
+        self.assertShows(expected, 0, 0, area_w, area_h, what or "settings-mode%d" % fields["mode_index"],
+                         bits=bits)
+        if window_depth == 32:
+            # Margin and picture opaque, else a compositing desktop would show through.
+            for x, y in ((0, 0), (area_w // 2, area_h // 2)):
+                self.assertEqual(0xFF, window.pixel(x, y) >> 24, (x, y))
         self.assertStops(proc)
         if window:
             window.close()
@@ -381,12 +440,25 @@ class SamePicture(PyrolumeTestCase):
 
     def test_without_shared_memory_the_picture_is_the_same(self):
         # As on a remote display: every picture goes through the connection.
-        with display_without_shared_memory() as display, mock.patch.dict(os.environ, DISPLAY=display):
-            self.env["DISPLAY"] = display
+        with private_display(24, "-extension", "MIT-SHM"):
             extensions = subprocess.run(["xdpyinfo"], stdout=subprocess.PIPE, text=True).stdout
             self.assertNotIn("MIT-SHM", extensions)
             self.assertShowsWhatTheWindowsSaverShows(dict(mode_index=4, random_preset=1,
                                                           library=self.LIBRARY), 280)
+
+    def test_every_true_colour_depth_shows_the_same_picture(self):
+        cases = [  # screen depth, window depth (None: -root), bits a colour
+            (16, None, (5, 6, 5)),
+            (15, None, (5, 5, 5)),
+            (30, None, (10, 10, 10)),
+            (24, 32, (8, 8, 8)),   # a depth-32 window, whose alpha must say opaque
+        ]
+        for screen_depth, window_depth, bits in cases:
+            with self.subTest(screen=screen_depth, window=window_depth), private_display(screen_depth):
+                self.assertShowsWhatTheWindowsSaverShows(
+                    dict(mode_index=2, preset_index=1, library=self.LIBRARY), 300,
+                    (640, 480) if window_depth else None, window_depth, bits,
+                    "depth-%d-window-%s" % (screen_depth, window_depth))
 
     def test_a_small_window_stretches_the_preview_picture_and_a_resize_starts_anew(self):
         steps = "20"   # the preview runs one step each 50 ms
