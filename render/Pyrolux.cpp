@@ -55,6 +55,15 @@ float drawVelocity(float speed, double direction) {
     return static_cast<float>(sign * (magnitude * 0.01) * (0.1 * speed * direction));
 }
 
+// A position as the 32-bit float it is stored as. x87 keeps a fresh sum in an 80-bit
+// register, and a bounds test or truncation of that register can see a value that the
+// stored float rounds past (232.9999995 that is stored as 233): so the draw reads the
+// value back from memory.
+float storedFloat(const float& value) {
+    const volatile float stored = value;
+    return stored;
+}
+
 int32_t fadeChannel(int32_t value, int32_t fadeStep) {
     return value >= fadeThreshold ? static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(fadeStep))
                                   : 0;
@@ -136,8 +145,8 @@ void moveFadeDraw(Pyrolux& engine) {
         const int32_t blue = fadeChannel(word >> 24, engine.fadeStep);
         engine.colour[i] = colourWord(blue, green, red, spare);
 
-        const float x = engine.posX[i];
-        const float y = engine.posY[i];
+        const float x = storedFloat(engine.posX[i]);
+        const float y = storedFloat(engine.posY[i]);
         if (!(y >= 2.0f && y < drawLimitY && x >= 2.0f && x < drawLimitX))
             continue;
         // Pixel bytes 0, 1, 2 are blue, green, red; byte 3 keeps what it held.

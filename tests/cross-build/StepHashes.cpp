@@ -1,0 +1,101 @@
+// Prints a hash of the engine's particles and of both pictures after every step of a
+// fixed-seed run, for each preset, picture size and filter path below: one line per
+// step. Every build (native, Windows, arm64) must print the same lines.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "render/Pyrolux.h"
+#include "render/Random.h"
+#include "render/SpView.h"
+
+namespace {
+
+constexpr int stepsPerCase = 450;  // whole bursts of the longest interval shipped
+constexpr uint32_t seed = 20;
+
+struct Preset {
+    const char* name;
+    int slot;  // -1: a random library preset at every burst
+};
+
+// Falusion, Cylodrome and Pendant fill the picture; Ablation and Imaginary have odd
+// angular divisors and speeds.
+const Preset presets[] = {
+    {"ablation", 0}, {"imaginary", 9}, {"falusion", 13}, {"cylodrome", 17}, {"pendant", 18}, {"random", -1},
+};
+
+struct PictureSize {
+    int width, height;
+};
+
+const PictureSize sizes[] = {{320, 240}, {300, 300}};
+
+struct FilterPath {
+    const char* name;
+    int mmx;
+    bool onePixel;
+};
+
+// The MMX family on a processor without MMX runs the plain code of that family.
+const FilterPath paths[] = {{"fast", 1, false}, {"mmx", 1, true}, {"portable", 0, true}};
+
+// FNV-1a over 32-bit words, four lanes side by side so that it stays quick under an emulator.
+class Hash {
+public:
+    void add(const void* data, size_t bytes) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        size_t k = 0;
+        for (; k + 16 <= bytes; k += 16) {
+            for (int lane = 0; lane < 4; ++lane) {
+                uint32_t word;
+                std::memcpy(&word, p + k + 4 * lane, sizeof word);
+                lanes[lane] = (lanes[lane] ^ word) * 1099511628211u;
+            }
+        }
+        for (; k < bytes; ++k)
+            lanes[0] = (lanes[0] ^ p[k]) * 1099511628211u;
+    }
+    uint64_t value() const { return lanes[0] ^ (lanes[1] << 1) ^ (lanes[2] << 2) ^ (lanes[3] << 3); }
+
+private:
+    uint64_t lanes[4] = {14695981039346656037u, 14695981039346656037u, 14695981039346656037u, 14695981039346656037u};
+};
+
+void runCase(const Preset& preset, const PictureSize& size, const FilterPath& path) {
+    SpView view(size.width, size.height, 1);
+    seedRandom(seed);
+    Pyrolux engine(&view, 1);
+    if (preset.slot >= 0) {
+        engine.randomPreset = 0;
+        engine.applyPresetSlot(preset.slot);
+    }
+    mmxPresent = path.mmx;
+    setBlurPath(path.onePixel ? BlurPath::onePixel : fastestBlurPath());
+    const size_t workPixels = static_cast<size_t>(view.workWidth) * view.workHeight;
+    const size_t particles = static_cast<size_t>(engine.particleCount);
+    for (int step = 1; step <= stepsPerCase; ++step) {
+        engine.step();
+        Hash particleHash, pictureHash;
+        for (const void* array : {static_cast<const void*>(engine.posX), static_cast<const void*>(engine.posY),
+                                  static_cast<const void*>(engine.velX), static_cast<const void*>(engine.velY),
+                                  static_cast<const void*>(engine.colour), static_cast<const void*>(engine.delay)})
+            particleHash.add(array, particles * 4);
+        pictureHash.add(view.workBuffer, workPixels * sizeof(uint32_t));
+        pictureHash.add(view.displayBuffer, 4 * workPixels * sizeof(uint32_t));
+        std::printf("%s %dx%d %s %d particles %016" PRIx64 " pictures %016" PRIx64 "\n", preset.name, size.width,
+                    size.height, path.name, step, particleHash.value(), pictureHash.value());
+    }
+}
+
+}  // namespace
+
+int main() {
+    for (const Preset& preset : presets) {
+        for (const PictureSize& size : sizes) {
+            for (const FilterPath& path : paths)
+                runCase(preset, size, path);
+        }
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
