@@ -1,10 +1,10 @@
-#include "Config.h"
+#include "dialogs/Config.h"
 #include <shellapi.h>
 #include <cstdio>
 #include <new>
 #include <optional>
-#include "Namepreset.h"
-#include "PresetSaveMessages.h"
+#include "dialogs/Namepreset.h"
+#include "dialogs/PresetSaveMessages.h"
 #include "saver/PictureSizes.h"
 #include "saver/TickRule.h"
 #include "settings/InstallDir.h"

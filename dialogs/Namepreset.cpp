@@ -1,4 +1,4 @@
-#include "Namepreset.h"
+#include "dialogs/Namepreset.h"
 
 TnamePresetForm* namePresetForm = nullptr;
 

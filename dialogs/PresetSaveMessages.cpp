@@ -1,4 +1,4 @@
-#include "PresetSaveMessages.h"
+#include "dialogs/PresetSaveMessages.h"
 #include "render/PresetParams.h"
 
 std::string refusedNameMessage(PresetNameProblem problem) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "PresetParams.h"
-#include "SpView.h"
+#include "render/PresetParams.h"
+#include "render/SpView.h"
 
 class Pyrolux {
 public:

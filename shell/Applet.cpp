@@ -1,4 +1,4 @@
-#include "Applet.h"
+#include "shell/Applet.h"
 #include "render/Random.h"
 #include "saver/PicturePlacement.h"
 #include "saver/TickRule.h"

@@ -1,4 +1,4 @@
-#include "Fullscr.h"
+#include "shell/Fullscr.h"
 #include <cstdlib>
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Instance.h"
+#include "shell/Instance.h"
 
 HANDLE instanceMutex = nullptr;
 

@@ -1,4 +1,4 @@
-#include "RunMode.h"
+#include "shell/RunMode.h"
 #include <cstdlib>
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "Starters.h"
+#include "shell/Starters.h"
 #include <memory>
-#include "Applet.h"
-#include "Instance.h"
+#include "shell/Applet.h"
+#include "shell/Instance.h"
 #include "ui/Application.h"
 
 TfullScreen* fullScreen = nullptr;

@@ -2,7 +2,7 @@
 // nothing more when another process holds it. Each runs at most once per process.
 #pragma once
 #include <windows.h>
-#include "Fullscr.h"
+#include "shell/Fullscr.h"
 #include "dialogs/Config.h"
 #include "dialogs/Namepreset.h"
 

@@ -2,9 +2,9 @@
 // forms it made, and always ends with exit code 0.
 #include <windows.h>
 #include <exception>
-#include "Instance.h"
-#include "RunMode.h"
-#include "Starters.h"
+#include "shell/Instance.h"
+#include "shell/RunMode.h"
+#include "shell/Starters.h"
 #include "render/Random.h"
 #include "ui/Application.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Form.h"
+#include "ui/Form.h"
 
 namespace ui {
 

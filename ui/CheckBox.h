@@ -3,7 +3,7 @@
 // from code that leaves the state as it was.
 #pragma once
 #include <functional>
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 // list is as many rows high as it has entries, at most dropDownRows.
 #pragma once
 #include <functional>
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "ui/Control.h"
 #include <stdexcept>
 #include <vector>
-#include "Application.h"
-#include "WindowClass.h"
+#include "ui/Application.h"
+#include "ui/WindowClass.h"
 
 namespace ui {
 

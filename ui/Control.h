@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include "Font.h"
-#include "Tooltip.h"
-#include "Window.h"
+#include "ui/Font.h"
+#include "ui/Tooltip.h"
+#include "ui/Window.h"
 
 namespace ui {
 

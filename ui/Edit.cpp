@@ -1,4 +1,4 @@
-#include "Edit.h"
+#include "ui/Edit.h"
 
 namespace ui {
 

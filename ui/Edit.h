@@ -1,7 +1,7 @@
 // A single-line text field, white until given a colour of its own. A field that gets
 // the focus other than by a click selects its text, so that typing replaces it.
 #pragma once
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace ui {
 

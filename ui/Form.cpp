@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "ui/Form.h"
 #include <windowsx.h>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
-#include "Application.h"
+#include "ui/Application.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
-#include "Window.h"
+#include "ui/Window.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // A framed, captioned box on its parent's colour that holds other controls: they are
 // made with its handle as their parent and placed relative to its top-left corner.
 #pragma once
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace ui {
 

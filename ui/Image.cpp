@@ -1,5 +1,5 @@
-#include "Image.h"
-#include "PictureOutput.h"
+#include "ui/Image.h"
+#include "ui/PictureOutput.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 // corner on its parent's colour, with an optional hint. A picture that fails to load
 // leaves the control plain: the window works the same without it.
 #pragma once
-#include "Control.h"
-#include "JpegPicture.h"
+#include "ui/Control.h"
+#include "ui/JpegPicture.h"
 
 namespace ui {
 

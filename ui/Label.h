@@ -2,7 +2,7 @@
 // sizes itself to its caption from its top-left corner, so a longer caption is never
 // cut off.
 #pragma once
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "PictureOutput.h"
+#include "ui/PictureOutput.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "RuksliderWindow.h"
+#include "ui/RuksliderWindow.h"
 
 #include <windowsx.h>
 #include <stdexcept>
-#include "PictureOutput.h"
+#include "ui/PictureOutput.h"
 
 namespace ui {
 

@@ -18,7 +18,7 @@
 //   draws nowhere.
 #pragma once
 #include <windows.h>
-#include "Window.h"
+#include "ui/Window.h"
 #include "widgets/Rukslider.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
-#include "SpeedButton.h"
+#include "ui/SpeedButton.h"
 #include <windowsx.h>
-#include "PictureOutput.h"
+#include "ui/PictureOutput.h"
 
 namespace ui {
 

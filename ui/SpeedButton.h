@@ -7,8 +7,8 @@
 // clicks with Space, or with Enter in a form with dialog keys.
 #pragma once
 #include <functional>
-#include "Control.h"
-#include "JpegPicture.h"
+#include "ui/Control.h"
+#include "ui/JpegPicture.h"
 
 namespace ui {
 

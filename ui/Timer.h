@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <functional>
-#include "Window.h"
+#include "ui/Window.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "Tooltip.h"
+#include "ui/Tooltip.h"
 #include <commctrl.h>
 #include <vector>
 

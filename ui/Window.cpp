@@ -1,7 +1,7 @@
-#include "Window.h"
+#include "ui/Window.h"
 #include <commctrl.h>
-#include "Application.h"
-#include "WindowClass.h"
+#include "ui/Application.h"
+#include "ui/WindowClass.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "WindowClass.h"
+#include "ui/WindowClass.h"
 
 namespace ui {
 

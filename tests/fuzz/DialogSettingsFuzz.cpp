@@ -1,9 +1,9 @@
 // Any bytes as the settings file the configuration dialog reads when it opens. The read
 // takes the record and the current-parameters line exactly where the format puts them,
 // and a file cut short inside its record leaves the dialog's record untouched.
-#include "FuzzCheck.h"
-#include "FuzzFile.h"
-#include "SettingsFileModel.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzFile.h"
+#include "tests/fuzz/SettingsFileModel.h"
 #include "settings/SettingsFile.h"
 
 #include <cstring>

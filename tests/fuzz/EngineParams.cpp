@@ -1,4 +1,4 @@
-#include "EngineParams.h"
+#include "tests/fuzz/EngineParams.h"
 
 bool engineHolds(const Pyrolux& engine, const PresetParams& params) {
     PresetParams held = engine.currentParams();

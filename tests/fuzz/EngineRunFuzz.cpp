@@ -2,7 +2,7 @@
 // picked at random from the library as the saver does: no fifteen values at all (coreTime
 // 0 or negative, negative ranges and bases, huge radii and speeds, any fade) make a
 // step fault, overflow or draw outside the working picture.
-#include "FuzzCheck.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "render/PresetParams.h"
 #include "render/Pyrolux.h"
 #include "render/Random.h"

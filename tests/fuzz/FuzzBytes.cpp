@@ -1,4 +1,4 @@
-#include "FuzzBytes.h"
+#include "tests/fuzz/FuzzBytes.h"
 
 #include <cstring>
 

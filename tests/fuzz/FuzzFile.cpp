@@ -1,5 +1,5 @@
-#include "FuzzFile.h"
-#include "FuzzCheck.h"
+#include "tests/fuzz/FuzzFile.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 // cut to what a slot holds, with zeros after it; nothing else of the engine changes, and
 // the slot's list name is the text from the second character up to the first ">". A
 // full library refuses the file and changes nothing.
-#include "EngineParams.h"
-#include "FuzzBytes.h"
-#include "FuzzCheck.h"
-#include "FuzzFile.h"
+#include "tests/fuzz/EngineParams.h"
+#include "tests/fuzz/FuzzBytes.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzFile.h"
 #include "render/Random.h"
 #include "settings/PresetFile.h"
 

@@ -1,8 +1,8 @@
 // Any bytes as a preset text. Reading never faults and never reads past the text, keeps
 // the six divisors of the engine at 1 or more, and what it reads comes back unchanged
 // when written as a parameter string and read again.
-#include "EngineParams.h"
-#include "FuzzCheck.h"
+#include "tests/fuzz/EngineParams.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "render/PresetParams.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // takes one whole line (through its line feed, or to the end of the file), stores at
 // most bufferSize - 1 of its bytes and a zero byte, and returns the count stored. It
 // never writes past the buffer and always comes to an end.
-#include "FuzzBytes.h"
-#include "FuzzCheck.h"
+#include "tests/fuzz/FuzzBytes.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "settings/ReadLine.h"
 
 #include <cstdio>

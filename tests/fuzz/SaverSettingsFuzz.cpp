@@ -3,10 +3,10 @@
 // each a bounded text), and the engine, then and through its first steps, applies
 // nothing but the current-parameters line or one of those slots, whatever presetCount,
 // presetIndex and randomPreset say.
-#include "EngineParams.h"
-#include "FuzzCheck.h"
-#include "FuzzFile.h"
-#include "SettingsFileModel.h"
+#include "tests/fuzz/EngineParams.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzFile.h"
+#include "tests/fuzz/SettingsFileModel.h"
 #include "render/Random.h"
 #include "settings/SaverSettings.h"
 

@@ -1,4 +1,4 @@
-#include "SettingsFileModel.h"
+#include "tests/fuzz/SettingsFileModel.h"
 #include "settings/SettingsRecord.h"
 
 #include <algorithm>

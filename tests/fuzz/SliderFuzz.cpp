@@ -2,8 +2,8 @@
 // events and paint requests. Nothing divides by zero or overflows (the sanitizers see that), every picture
 // has the size its fields give it, each presented frame is exactly the track with the
 // thumb over it clipped to the frame, and drags keep the thumb inside the track.
-#include "FuzzBytes.h"
-#include "FuzzCheck.h"
+#include "tests/fuzz/FuzzBytes.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "widgets/Rukslider.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <memory>
 #include <vector>
-#include "WindowTestSupport.h"
+#include "tests/win32/WindowTestSupport.h"
 #include "shell/Applet.h"
 #include "shell/Instance.h"
 #include "shell/Starters.h"

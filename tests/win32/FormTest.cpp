@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "WindowTestSupport.h"
+#include "tests/win32/WindowTestSupport.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"

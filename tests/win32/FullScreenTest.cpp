@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "WindowTestSupport.h"
+#include "tests/win32/WindowTestSupport.h"
 #include "render/PresetParams.h"
 #include "settings/SettingsFile.h"
 #include "shell/Fullscr.h"

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <cstdint>
 #include <vector>
-#include "WindowTestSupport.h"
+#include "tests/win32/WindowTestSupport.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/PictureOutput.h"

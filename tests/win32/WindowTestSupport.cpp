@@ -1,4 +1,4 @@
-#include "WindowTestSupport.h"
+#include "tests/win32/WindowTestSupport.h"
 #include <vector>
 #include "ui/Application.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FilterChoiceRestorer.h"
+#include "tests/unit/render/FilterChoiceRestorer.h"
 #include "render/SpView.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FailingAllocation.h"
+#include "tests/unit/saver/FailingAllocation.h"
 #include "saver/BurstPair.h"
 
 namespace {

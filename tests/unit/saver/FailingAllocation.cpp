@@ -1,4 +1,4 @@
-#include "FailingAllocation.h"
+#include "tests/unit/saver/FailingAllocation.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,6 +1,6 @@
 #include "settings/PresetFile.h"
 #include "settings/FilePaths.h"
-#include "TempDir.h"
+#include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
 

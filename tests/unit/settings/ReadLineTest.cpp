@@ -1,5 +1,5 @@
 #include "settings/ReadLine.h"
-#include "TempDir.h"
+#include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
 

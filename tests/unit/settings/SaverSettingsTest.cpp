@@ -1,7 +1,7 @@
 #include "settings/SaverSettings.h"
 #include "saver/PicturePlacement.h"
-#include "SettingsFileBytes.h"
-#include "TempDir.h"
+#include "tests/unit/settings/SettingsFileBytes.h"
+#include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
 

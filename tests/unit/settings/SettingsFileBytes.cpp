@@ -1,4 +1,4 @@
-#include "SettingsFileBytes.h"
+#include "tests/unit/settings/SettingsFileBytes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TempDir.h"
+#include "tests/unit/settings/TempDir.h"
 #include "settings/FilePaths.h"
 
 #include <chrono>

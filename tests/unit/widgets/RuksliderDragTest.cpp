@@ -2,7 +2,7 @@
 // step, the change event, and the pointer shapes.
 #include <gtest/gtest.h>
 #include <string>
-#include "SliderFixture.h"
+#include "tests/unit/widgets/SliderFixture.h"
 
 namespace {
 

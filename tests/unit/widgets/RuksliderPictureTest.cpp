@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
-#include "SliderFixture.h"
+#include "tests/unit/widgets/SliderFixture.h"
 #include "widgets/SliderPictures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // property writers and the derivation after a move turn values into pixels and back.
 #include <gtest/gtest.h>
 #include <cmath>
-#include "SliderFixture.h"
+#include "tests/unit/widgets/SliderFixture.h"
 
 namespace {
 

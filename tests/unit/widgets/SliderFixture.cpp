@@ -1,4 +1,4 @@
-#include "SliderFixture.h"
+#include "tests/unit/widgets/SliderFixture.h"
 
 DrawnSlider::DrawnSlider() {
     slider.present = [this](const PixelImage&) { ++presents; };

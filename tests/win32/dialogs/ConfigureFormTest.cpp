@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <functional>
-#include "DialogTestSupport.h"
+#include "tests/win32/dialogs/DialogTestSupport.h"
 #include "render/PresetParams.h"
 #include "settings/SaverSettings.h"
 #include "settings/SettingsRecord.h"

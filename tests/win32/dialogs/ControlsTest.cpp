@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <memory>
 #include <string>
-#include "../WindowTestSupport.h"
+#include "tests/win32/WindowTestSupport.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"

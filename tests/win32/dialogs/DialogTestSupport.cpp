@@ -1,4 +1,4 @@
-#include "DialogTestSupport.h"
+#include "tests/win32/dialogs/DialogTestSupport.h"
 #include <cstdio>
 #include <cstring>
 #include "render/PresetParams.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "../WindowTestSupport.h"
+#include "tests/win32/WindowTestSupport.h"
 #include "dialogs/Config.h"
 #include "dialogs/Namepreset.h"
 #include "ui/Form.h"

@@ -2,7 +2,7 @@
 // kept between showings, the edits lying on the window's colour, and the tab order.
 #include <gtest/gtest.h>
 #include <vector>
-#include "DialogTestSupport.h"
+#include "tests/win32/dialogs/DialogTestSupport.h"
 #include "ui/Application.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // become file names, the full library, and a file that can't be written.
 #include <gtest/gtest.h>
 #include <algorithm>
-#include "DialogTestSupport.h"
+#include "tests/win32/dialogs/DialogTestSupport.h"
 #include "dialogs/PresetSaveMessages.h"
 #include "render/PresetParams.h"
 #include "settings/PlatformFiles.h"

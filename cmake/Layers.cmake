@@ -1,0 +1,20 @@
+# The layers are kept by the build: a target sees "folder/Header.h" only for the folders
+# of the libraries it links (and of theirs, where they link them publicly), never the whole
+# tree. An include that runs up the layers, or reaches into a folder whose library isn't a
+# dependency, fails to build.
+
+# pyrolume_exports(target folder): target offers folder's headers to itself and, for a
+# library, to its dependents. The include root is a directory in the build tree holding
+# one link, named folder, to the sources.
+function(pyrolume_exports target folder)
+  set(root ${PROJECT_BINARY_DIR}/exports/${folder})
+  get_filename_component(link_parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_include_directories(${target} PRIVATE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
