@@ -5,6 +5,7 @@
 #include <optional>
 #include "dialogs/Namepreset.h"
 #include "dialogs/PresetSaveMessages.h"
+#include "numeric/Int32.h"
 #include "saver/PictureSizes.h"
 #include "saver/TickRule.h"
 #include "settings/InstallDir.h"
@@ -21,7 +22,7 @@ TConfigureForm* ConfigureForm = nullptr;
 namespace {
 
 constexpr COLORREF configureColor = RGB(128, 128, 207);
-const ui::Font windowFont{"MS Sans Serif", 13};
+const ui::Font windowFont{};  // the form layer's default face and height
 const ui::Font mmxFont{"Tahoma", 17, true, ui::clTeal};
 const ui::Font noMmxFont{"Tahoma", 17, true, ui::clMaroon};
 
@@ -36,12 +37,7 @@ const char overwriteCaption[] = "Something strange";
 // The slider shows speed in tenths; a preset may carry any whole speed, so the product
 // is kept inside the integers.
 int32_t speedTenths(float speed) {
-    const double tenths = static_cast<double>(speed) * 10.0;
-    if (tenths >= 2147483647.0)
-        return INT32_MAX;
-    if (tenths <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(tenths);
+    return truncToInt32(static_cast<double>(speed) * 10.0);
 }
 
 // The seven steps of a tick take well under a millisecond, so a millisecond clock would

@@ -6,7 +6,7 @@ namespace {
 
 // The slate blue of the background picture.
 constexpr COLORREF nameColor = RGB(112, 112, 176);
-const ui::Font windowFont{"MS Sans Serif", 13};
+const ui::Font windowFont{};  // the form layer's default face and height
 
 }  // namespace
 

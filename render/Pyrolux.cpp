@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "numeric/Int32.h"
 #include "render/Random.h"
 
 namespace {
@@ -16,29 +17,13 @@ constexpr int fadeThreshold = 11;  // smaller channels burn out at once
 constexpr double pseudoPi = 3.14;  // the angles' own scale, not the real pi
 constexpr double degreeScale = 1.0 / 180;
 
-// Integer arithmetic on parameters that callers may set to anything: wraps around in
-// 32 bits instead of overflowing, and a remainder by 0 is 0.
-int32_t wrapAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
+// A remainder of parameters that callers may set to anything: by 0 it is 0.
 int32_t remainderOf(int32_t a, int32_t n) {
     return n == 0 ? 0 : a % n;
 }
 
 int32_t drawModulo(int32_t n) {
     return remainderOf(drawRandom(), n);
-}
-
-// Truncation toward zero that saturates instead of overflowing; NaN gives 0.
-int32_t truncToInt(double value) {
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483648.0)
-        return INT32_MAX;
-    if (value <= -2147483649.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
 }
 
 // +1 with probability 1/2, 0 and -1 with 1/4 each: one draw, or two.
@@ -97,7 +82,7 @@ void spawnParticle(Pyrolux& engine, int i) {
         engine.posX[i] = static_cast<float>(engine.centreX + radius * std::sin(angle * pseudoPi / engine.radialX));
         engine.posY[i] = static_cast<float>(engine.centreY + radius * std::cos(angle * pseudoPi / engine.radialY));
     } else {
-        const int32_t spiralRadius = truncToInt(static_cast<double>(i) / engine.radialSpeed + radius);
+        const int32_t spiralRadius = truncToInt32(static_cast<double>(i) / engine.radialSpeed + radius);
         engine.posX[i] = static_cast<float>(engine.centreX + spiralRadius * std::sin(i * pseudoPi / engine.radialX));
         engine.posY[i] = static_cast<float>(engine.centreY + spiralRadius * std::cos(i * pseudoPi / engine.radialY));
     }
@@ -234,7 +219,7 @@ PresetParams Pyrolux::currentParams() const {
     params.blueRange = blueRange;
     params.ringRadius = ringRadius;
     params.ringWidth = ringWidth;
-    params.speed = truncToInt(speed);
+    params.speed = truncToInt32(speed);
     params.radialSpeed = radialSpeed;
     params.burstInterval = burstInterval;
     params.coreTime = coreTime;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "numeric/Int32.h"
 #include "render/FastBlur.h"
 #include "render/OnePixelBlur.h"
 #include "render/Random.h"
@@ -176,8 +177,8 @@ SpView::~SpView() {
 }
 
 void SpView::filterFrame() {
-    // Counted in unsigned arithmetic: the count wraps around and keeps alternating.
-    frameCount = static_cast<int>(static_cast<unsigned>(frameCount) + 1u);
+    // The count wraps around and keeps alternating.
+    frameCount = wrapAdd(frameCount, 1);
     if (hasDisplay && skipDisplay) {
         // As the routine below would, in the same order, only without display rows.
         if (mmxPresent)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "numeric/Int32.h"
+
 bool TickRule::paintsAfter(int stepInTick) const {
     switch (look) {
     case Look::fullScreen:
@@ -37,5 +39,5 @@ int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& 
 }
 
 int32_t countOn(int32_t count, int n) {
-    return static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(n));
+    return wrapAdd(count, n);
 }

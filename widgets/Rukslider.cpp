@@ -2,22 +2,12 @@
 #include "widgets/Rukslider.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+
+#include "numeric/Int32.h"
 
 namespace {
 
 constexpr int32_t minimumDragWidth = 7;
-
-// Truncation toward zero that stays defined for any input: the float properties can be
-// written with any value, and converting an out-of-range double to int is undefined.
-int32_t truncToInt32(double v) {
-    if (std::isnan(v))
-        return 0;
-    constexpr double lowest = std::numeric_limits<int32_t>::min();
-    constexpr double highest = std::numeric_limits<int32_t>::max();
-    return int32_t(std::clamp(v, lowest, highest));
-}
 
 }  // namespace
 

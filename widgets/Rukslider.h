@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include "numeric/Int32.h"
 #include "widgets/PixelImage.h"
 
 class rukSlider {
@@ -68,7 +69,7 @@ public:
 
     // The sum wraps around in 32 bits: the writers take any minValue and position, and
     // their sum must not overflow.
-    int32_t GetintPos() const { return int32_t(uint32_t(minValue) + uint32_t(posOffset)); }
+    int32_t GetintPos() const { return wrapAdd(minValue, posOffset); }
     int32_t GetintWidth() const { return intWidth; }
     // Place the thumb by value and draw. They read back exactly what was written (IntPos
     // capped at maxValue - IntWidth) until the next mouse move derives them again. On an
