@@ -1,6 +1,7 @@
 #include "linux/HackOptions.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "cmdline/OptionTable.h"
 
@@ -24,6 +25,56 @@ bool readPictureSize(const std::string& text, HackOptions& options, std::string&
     }
     error = "wants one of " + sizeList() + ", not '" + text + "'";
     return false;
+}
+
+// Digits, at most six of them (no screen is wider), from text[at]; advances at.
+std::optional<int> readDigits(const std::string& text, size_t& at) {
+    const size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && at - start < 6)
+        ++at;
+    if (at == start || (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))))
+        return std::nullopt;
+    return std::stoi(text.substr(start, at - start));
+}
+
+// One place coordinate after its sign; false on anything else.
+bool readPlace(const std::string& text, size_t& at, int& value, bool& fromEnd) {
+    if (at >= text.size() || (text[at] != '+' && text[at] != '-'))
+        return false;
+    fromEnd = text[at++] == '-';
+    const std::optional<int> digits = readDigits(text, at);
+    value = digits.value_or(0);
+    return digits.has_value();
+}
+
+bool readGeometry(const std::string& text, HackOptions& options, std::string& error) {
+    WindowGeometry geometry;
+    size_t at = text.compare(0, 1, "=") == 0 ? 1 : 0;
+    bool good = true;
+    if (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+        const std::optional<int> width = readDigits(text, at);
+        const bool by = width && at < text.size() && (text[at] == 'x' || text[at] == 'X');
+        const std::optional<int> height = by ? readDigits(text, ++at) : std::nullopt;
+        good = height && *width > 0 && *height > 0;
+        if (good)
+            geometry.size = PictureSize{*width, *height};
+    }
+    if (good && at < text.size()) {
+        good = readPlace(text, at, geometry.x, geometry.fromRight) &&
+               readPlace(text, at, geometry.y, geometry.fromBottom) && at == text.size();
+        geometry.placed = good;
+    }
+    if (!good || (!geometry.size && !geometry.placed)) {
+        error = "wants a size and place such as 800x600+100+50, 800x600 or -0+0, not '" + text + "'";
+        return false;
+    }
+    options.geometry = geometry;
+    return true;
+}
+
+bool takeText(std::string& into, const std::string& value) {
+    into = value;
+    return true;
 }
 
 using HackRow = OptionRow<HackOptions>;
@@ -127,16 +178,52 @@ const HackRow optionRows[] = {
          o.stepLimit = static_cast<int64_t>(steps);
          return true;
      }},
+    // The X toolkit's options, which every module takes.
+    {"display", "NAME", "the X display to draw on (else DISPLAY)",
+     [](HackOptions& o, const std::string& value, std::string&) {
+         o.displayName = value;
+         return true;
+     }},
+    {"geometry", "WxH+X+Y", "the size and place of a window of its own (size, place or both)",
+     [](HackOptions& o, const std::string& value, std::string& error) { return readGeometry(value, o, error); }},
+    {"sync", nullptr, "make every X request wait for the server's answer (to find faults)",
+     [](HackOptions& o, const std::string&, std::string&) {
+         o.synchronous = true;
+         return true;
+     }},
+    {"xrm", "RESOURCE", "an X resource line, such as 'pyrolume.delay: 20000' (delay, size and preset)",
+     [](HackOptions& o, const std::string& value, std::string&) {
+         o.resources.push_back(value);
+         return true;
+     }},
+    {"name", "NAME", "the name of the window's class and of its resources (default pyrolume)",
+     [](HackOptions& o, const std::string& value, std::string&) { return takeText(o.resourceName, value); }},
+    {"class", "CLASS", "the class of the window and of its resources (default Pyrolume)",
+     [](HackOptions& o, const std::string& value, std::string&) { return takeText(o.resourceClass, value); }},
     // Options that every XScreenSaver module takes and that mean nothing for these bursts,
-    // which always draw in colour with the window's own visual: taken, and ignored.
+    // which always draw in their own colours with the window's own visual: taken, and
+    // ignored.
     {"install", nullptr, nullptr, nullptr},
     {"noinstall", nullptr, nullptr, nullptr},
     {"visual", "V", nullptr, nullptr},
     {"mono", nullptr, nullptr, nullptr},
     {"pair", nullptr, nullptr, nullptr},
+    {"fg", "COLOUR", nullptr, nullptr},
+    {"bg", "COLOUR", nullptr, nullptr},
 };
 
 }  // namespace
+
+const char* const hackResourceNames[3] = {"delay", "size", "preset"};
+
+bool applyHackResource(const std::string& name, const std::string& value, HackOptions& options, std::string& error) {
+    for (const HackRow& row : optionRows) {
+        if (row.apply != nullptr && name == row.name)
+            return row.apply(options, value, error);
+    }
+    error = "is no resource of pyrolume";
+    return false;
+}
 
 HackParse parseHackOptions(int argc, const char* const* argv, HackOptions& options, std::string& error) {
     return parseOptions(optionRows, OptionDashes::oneOrTwo, argc, argv, options, error);

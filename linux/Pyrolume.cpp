@@ -3,10 +3,18 @@
 // the signal after SIGTERM, SIGINT or SIGHUP, with status 0 when its window goes away,
 // and with a one-line message and status 2 on bad options.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -16,6 +24,7 @@
 #include "linux/HackOptions.h"
 #include "linux/ShutdownSignal.h"
 #include "linux/XErrors.h"
+#include "linux/XResources.h"
 #include "linux/XTarget.h"
 #include "settings/SaverSettings.h"
 
@@ -29,7 +38,16 @@ int complain(const std::string& message, int status) {
     return status;
 }
 
-enum class Outcome { goOn, windowGone };
+enum class Outcome { goOn, windowGone, quit };
+
+// q, Q and Escape, which end the module in a window of its own as they end every
+// XScreenSaver module there.
+bool quitKey(XKeyEvent& event) {
+    char text[8];
+    KeySym key = NoSymbol;
+    const int length = XLookupString(&event, text, sizeof text, &key, nullptr);
+    return key == XK_Escape || (length == 1 && (text[0] == 'q' || text[0] == 'Q'));
+}
 
 // Handles every event that has come in. A resize only takes effect once the events
 // are read, so a burst of size changes makes one new start.
@@ -55,6 +73,10 @@ Outcome handleEvents(Display* display, const XTarget& target, int& width, int& h
             if (target.ownWindow && static_cast<Atom>(event.xclient.data.l[0]) == target.deleteWindow)
                 return Outcome::windowGone;
             break;
+        case KeyPress:
+            if (target.ownWindow && quitKey(event.xkey))
+                return Outcome::quit;
+            break;
         default:
             break;
         }
@@ -79,7 +101,7 @@ int showBursts(Display* display, const XTarget& target, BurstWindow& window) {
     Clock::time_point nextTick = Clock::now();
     while (!shutdownRequested()) {
         bool exposed = false;
-        if (handleEvents(display, target, width, height, exposed) == Outcome::windowGone)
+        if (handleEvents(display, target, width, height, exposed) != Outcome::goOn)
             return 0;
         if (width != window.width() || height != window.height()) {
             if (const int status = window.resize(width, height, error))
@@ -116,12 +138,45 @@ int run(Display* display, const XTarget& target, const HackOptions& options, con
     return status;
 }
 
+// The files of the command line that can be judged before anything is read: a settings
+// file that is there but no regular file (a FIFO would block the read for ever) ends
+// the module; a preset directory it can't read is said, and the built-in presets serve.
+bool filesUsable(const HackOptions& options) {
+    struct stat status {};
+    if (options.settingsFile && stat(options.settingsFile->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        complain("the settings file " + *options.settingsFile + " is no regular file", failureStatus);
+        return false;
+    }
+    if (options.presetDirectory) {
+        if (DIR* directory = opendir(options.presetDirectory->c_str()))
+            closedir(directory);
+        else
+            complain("cannot read the preset directory " + *options.presetDirectory + " (" + std::strerror(errno) +
+                         "); the built-in presets take turns",
+                     failureStatus);
+    }
+    return true;
+}
+
+// The display -display or DISPLAY names; null, and the reason said, when there is none.
+Display* openDisplay(const HackOptions& options) {
+    const char* name = options.displayName ? options.displayName->c_str() : std::getenv("DISPLAY");
+    if (name == nullptr || name[0] == '\0') {
+        complain("no display is named: DISPLAY is unset and there is no --display", failureStatus);
+        return nullptr;
+    }
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr)
+        complain(std::string("cannot open the display ") + name, failureStatus);
+    return display;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    HackOptions options;
+    HackOptions commandLine;
     std::string error;
-    switch (parseHackOptions(argc, argv, options, error)) {
+    switch (parseHackOptions(argc, argv, commandLine, error)) {
     case HackParse::help:
         std::fputs(hackUsage().c_str(), stdout);
         return 0;
@@ -130,6 +185,15 @@ int main(int argc, char** argv) {
     case HackParse::run:
         break;
     }
+    if (!filesUsable(commandLine))
+        return failureStatus;
+    blockShutdownSignals();
+    Display* display = openDisplay(commandLine);
+    if (display == nullptr)
+        return failureStatus;
+    if (commandLine.synchronous)
+        XSynchronize(display, True);
+    const HackOptions options = withResources(display, commandLine, argc, argv);
 
     // As the Windows saver: without a readable settings file it shows black until ended.
     std::optional<SaverSettings> settings;
@@ -142,13 +206,9 @@ int main(int argc, char** argv) {
     }
     const bool idle = options.settingsFile && !settings;
 
-    blockShutdownSignals();
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return complain(std::string("cannot open the display ") + XDisplayName(nullptr), failureStatus);
     installXErrorHandler();
     const std::optional<XTarget> target =
-        openTarget(display, options, ownWindowSize(options, settings ? &*settings : nullptr), error);
+        openTarget(display, options, ownWindowSize(options, settings ? &*settings : nullptr), argc, argv, error);
     if (!target) {
         XCloseDisplay(display);
         return complain(error, failureStatus);

@@ -323,6 +323,73 @@ class Modes(PyrolumeTestCase):
                 window.command("destroy")
                 self.assertEndsWith(proc, 0)
 
+    def test_a_window_of_its_own_carries_what_window_managers_read_and_takes_geometry(self):
+        proc = self.pyrolume("-window", "-geometry", "300x200-10-20", "-name", "fire", "-class", "Fires")
+        window = find_window("Pyrolume", 10)
+        self.assertIsNotNone(window, "no window called Pyrolume")
+        self.assertEqual((SCREEN_W - 300 - 10, SCREEN_H - 200 - 20, 300, 200), window_geometry(window))
+        props = subprocess.run(["xprop", "-id", window], stdout=subprocess.PIPE, text=True).stdout
+        self.assertIn('WM_CLASS(STRING) = "fire", "Fires"', props)
+        self.assertIn("_NET_WM_PID(CARDINAL) = %d" % proc.pid, props)
+        self.assertIn('WM_COMMAND(STRING) = { "%s", "-window", "-geometry", "300x200-10-20"' % PYROLUME, props)
+        self.assertIn("WM_CLIENT_MACHINE", props)
+        self.assertStops(proc)
+
+    def test_q_and_escape_end_a_window_of_its_own(self):
+        for key in ("q", "Q", "Escape"):
+            with self.subTest(key=key):
+                proc = self.pyrolume("-window", "-geometry", "+0+0")
+                window = find_window("Pyrolume", 10)
+                self.assertIsNotNone(window, "no window called Pyrolume")
+                subprocess.run(["xdotool", "mousemove", "100", "100", "key", key], check=True, timeout=10)
+                self.assertEndsWith(proc, 0)
+
+    def test_x_resources_give_the_size_under_the_command_line(self):
+        # Kept while no client is connected, as a desktop's session keeps them.
+        with private_display(24, "-noreset"):
+            env = dict(self.env, DISPLAY=os.environ["DISPLAY"])
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input="pyrolume.size: 512x384\n", text=True, check=True, env=env)
+            cases = [  # arguments, the window's size
+                ([], (512, 384)),
+                (["-xrm", "*size: 320x240"], (512, 384)),   # the fuller name wins, as X has it
+                (["-xrm", "pyrolume.size: 320x240"], (320, 240)),
+                (["-xrm", "pyrolume.size: 320x240", "-size", "400x300"], (400, 300)),
+                (["-name", "other"], (640, 480)),
+                (["-xrm", "pyrolume.size: 333"], (640, 480)),   # in place of the other: said, left out
+            ]
+            for args, size in cases:
+                with self.subTest(args=args):
+                    proc = self.pyrolume("-window", *args, env=env)
+                    window = find_window("Pyrolume", 10)
+                    self.assertIsNotNone(window, "no window called Pyrolume")
+                    self.assertEqual(size, window_geometry(window)[2:])
+                    self.assertStops(proc)
+                    self.assertEqual(len([a for a in args if "333" in a]), len(proc.stderr.read().splitlines()))
+
+    def test_files_and_displays_it_cant_use_get_one_line(self):
+        fifo = os.path.join(self.work, "fifo")
+        os.mkfifo(fifo)
+        no_display = {k: v for k, v in self.env.items() if k != "DISPLAY"}
+        cases = [  # arguments, environment, status (None: it runs), the line
+            (["-root", "-settings", fifo], None, 1, "the settings file %s is no regular file" % fifo),
+            (["-root", "-settings", self.work], None, 1, "the settings file %s is no regular file" % self.work),
+            (["-root"], no_display, 1, "no display is named: DISPLAY is unset and there is no --display"),
+            (["-root", "-display", ":999"], None, 1, "cannot open the display :999"),
+            (["-root", "-preset-dir", os.path.join(self.work, "none")], None, None,
+             "cannot read the preset directory %s/none (No such file or directory); the built-in presets "
+             "take turns" % self.work),
+        ]
+        for args, env, status, line in cases:
+            with self.subTest(args=args):
+                proc = self.pyrolume(*args, env=env)
+                if status is None:
+                    self.assertRuns(proc)
+                    self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 20), "no burst")
+                    self.assertStops(proc)
+                else:
+                    self.assertEndsWith(proc, status)
+                self.assertEqual(["pyrolume: " + line], proc.stderr.read().splitlines())
+
     def test_a_screen_without_true_colour_gets_one_line(self):
         # A window of its own has a choice: on this PseudoColor screen, nothing better
         # than 8-bit true colour.
@@ -335,7 +402,9 @@ class Modes(PyrolumeTestCase):
                         self.assertEndsWith(proc, 1)
                         lines = proc.stderr.read().splitlines()
                         self.assertEqual(1, len(lines), lines)
-                        self.assertRegex(lines[0], "^pyrolume: .*%s.*true colour" % visual)
+                        self.assertTrue(lines[0].startswith("pyrolume: "), lines[0])
+                        self.assertIn("true colour", lines[0])
+                        self.assertIn(visual, lines[0])
 
     def test_a_window_of_its_own_on_a_16_bit_screen_takes_its_deepest_true_colour(self):
         with private_display(16):
@@ -367,6 +436,7 @@ class Modes(PyrolumeTestCase):
             (["-window-id", "junk"], 2, "-window-id wants a window number"),
             (["--root", "--preset", "No such preset"], 2, "no preset is called 'No such preset'"),
             (["--window-id", "0x7fffffff"], 1, "there is no window 0x7fffffff"),
+            (["-geometry", "800x600+"], 2, "-geometry wants a size and place"),
         ]
         for args, status, message in cases:
             with self.subTest(args=args):

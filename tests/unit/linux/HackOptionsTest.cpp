@@ -71,6 +71,66 @@ TEST(HackOptions, TheOptionsEveryModuleTakesChangeNothing) {
     EXPECT_TRUE(options.showFrameRate);
 }
 
+TEST(HackOptions, TheXToolkitsOptionsAreTakenAndTheColoursIgnored) {
+    HackOptions options;
+    std::string error;
+    ASSERT_EQ(HackParse::run, parse({"-display", ":3", "--sync", "-xrm", "*delay: 5", "--xrm", "pyrolume.size: 320x240",
+                                     "-name", "fire", "--class", "Fires", "-fg", "red", "--bg", "black"},
+                                    options, error))
+        << error;
+    EXPECT_EQ(":3", options.displayName.value());
+    EXPECT_TRUE(options.synchronous);
+    EXPECT_EQ((std::vector<std::string>{"*delay: 5", "pyrolume.size: 320x240"}), options.resources);
+    EXPECT_EQ("fire", options.resourceName);
+    EXPECT_EQ("Fires", options.resourceClass);
+    EXPECT_EQ(10000, options.delayMicroseconds);  // resources are read with the display
+}
+
+TEST(HackOptions, GeometryGivesASizeAPlaceOrBoth) {
+    const struct {
+        const char* text;
+        int width, height;  // 0: no size
+        bool placed;
+        int x, y;
+        bool fromRight, fromBottom;
+    } cases[] = {
+        {"800x600+100+50", 800, 600, true, 100, 50, false, false},
+        {"=320X240", 320, 240, false, 0, 0, false, false},
+        {"-0+0", 0, 0, true, 0, 0, true, false},
+        {"+10-20", 0, 0, true, 10, 20, false, true},
+        {"1x1-5-6", 1, 1, true, 5, 6, true, true},
+    };
+    for (const auto& c : cases) {
+        HackOptions options;
+        std::string error;
+        ASSERT_EQ(HackParse::run, parse({"-geometry", c.text}, options, error)) << c.text << ": " << error;
+        const WindowGeometry& g = options.geometry.value();
+        EXPECT_EQ(c.width, g.size ? g.size->width : 0) << c.text;
+        EXPECT_EQ(c.height, g.size ? g.size->height : 0) << c.text;
+        EXPECT_EQ(c.placed, g.placed) << c.text;
+        EXPECT_EQ(c.x, g.x) << c.text;
+        EXPECT_EQ(c.y, g.y) << c.text;
+        EXPECT_EQ(c.fromRight, g.fromRight) << c.text;
+        EXPECT_EQ(c.fromBottom, g.fromBottom) << c.text;
+    }
+}
+
+TEST(HackOptions, ResourcesAreReadAsTheirOptions) {
+    HackOptions options;
+    std::string error;
+    EXPECT_TRUE(applyHackResource("delay", "20000", options, error));
+    EXPECT_TRUE(applyHackResource("size", "800x600", options, error));
+    EXPECT_TRUE(applyHackResource("preset", "big-mac", options, error));
+    EXPECT_EQ(20000, options.delayMicroseconds);
+    EXPECT_EQ(800, options.pictureSize->width);
+    EXPECT_EQ("big-mac", options.presetName.value());
+    EXPECT_FALSE(applyHackResource("delay", "soon", options, error));
+    EXPECT_NE(std::string::npos, error.find("not 'soon'")) << error;
+    EXPECT_EQ(20000, options.delayMicroseconds);
+    for (const char* name : hackResourceNames)
+        EXPECT_TRUE(applyHackResource(name, name == std::string("delay") ? "1" : "640x480", options, error)) << name;
+}
+
 TEST(HackOptions, WindowIdsAreDecimalOrHexadecimal) {
     const struct {
         const char* text;
@@ -141,6 +201,14 @@ TEST(HackOptions, BadArgumentsAreNamed) {
         {{"-seed", "4294967296"}, "-seed wants"},
         {{"-steps", "2147483648"}, "-steps wants"},
         {{"-steps", "99999999999999999999999"}, "-steps wants"},
+        {{"-geometry", "800x"}, "-geometry wants a size and place"},
+        {{"-geometry", "x600"}, "not 'x600'"},
+        {{"-geometry", "0x600"}, "not '0x600'"},
+        {{"-geometry", "800x600+1"}, "not '800x600+1'"},
+        {{"-geometry", "800x600+1+2junk"}, "not '800x600+1+2junk'"},
+        {{"-geometry", ""}, "not ''"},
+        {{"-geometry", "99999999x1"}, "not '99999999x1'"},
+        {{"-xrm"}, "-xrm needs a value (RESOURCE)"},
     };
     for (const auto& c : cases) {
         HackOptions options;
@@ -158,10 +226,13 @@ TEST(HackOptions, HelpIsAskedForWithOneDashOrTwoAndListsEveryOption) {
     }
     const std::string usage = hackUsage();
     for (const char* name :
-         {"--root ",       "--window-id ID", "--window ", "--preset NAME", "--random ",       "--no-random ",
-          "--interlaced ", "--size WxH",     "--fps ",    "--no-fps ",     "--settings FILE", "--preset-dir DIR",
-          "--delay USEC",  "--seed S",       "--steps N", "320x240",       "1024x768",        "--install",
-          "--noinstall",   "--visual V",     "--mono",    "--pair",        "--verbose"})
+         {"--root ",         "--window-id ID",   "--window ",    "--preset NAME",  "--random ",
+          "--no-random ",    "--interlaced ",    "--size WxH",   "--fps ",         "--no-fps ",
+          "--settings FILE", "--preset-dir DIR", "--delay USEC", "--seed S",       "--steps N",
+          "320x240",         "1024x768",         "--install",    "--noinstall",    "--visual V",
+          "--mono",          "--pair",           "--verbose",    "--display NAME", "--geometry WxH+X+Y",
+          "--sync",          "--xrm RESOURCE",   "--name NAME",  "--class CLASS",  "--fg COLOUR",
+          "--bg COLOUR"})
         EXPECT_NE(std::string::npos, usage.find(name)) << name;
 }
 
