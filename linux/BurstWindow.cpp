@@ -7,12 +7,11 @@
 #include "linux/BurstStart.h"
 #include "linux/ExitStatus.h"
 #include "linux/PictureCopy.h"
+#include "linux/PictureLabel.h"
 
 namespace {
 
 constexpr uint32_t black = 0;
-constexpr uint32_t white = 0xFFFFFF;
-constexpr int labelMargin = 8;
 
 double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -26,18 +25,10 @@ BurstWindow::BurstWindow(Display* display, const XTarget& target, const HackOpti
     XGCValues values{};
     values.foreground = target_.format->pixel(black);
     blackGc_ = XCreateGC(display_, target_.window, GCForeground, &values);
-    values.foreground = target_.format->pixel(white);
-    values.background = target_.format->pixel(black);
-    textGc_ = XCreateGC(display_, target_.window, GCForeground | GCBackground, &values);
-    if (XFontStruct* font = XLoadQueryFont(display_, "fixed")) {
-        XSetFont(display_, textGc_, font->fid);
-        XFreeFontInfo(nullptr, font, 1);
-    }
 }
 
 BurstWindow::~BurstWindow() {
     output_.reset();
-    XFreeGC(display_, textGc_);
     XFreeGC(display_, blackGc_);
 }
 
@@ -108,25 +99,31 @@ void BurstWindow::paint() {
     else
         stretchPicture(view.workBuffer, view.workWidth, view.workHeight, pixels, placement_.imageWidth,
                        placement_.imageHeight, output_->stride());
+    if (options_.showFrameRate)
+        showFrameRate(pixels);
     output_->send(placement_.left, placement_.top);
     ++picturesMade_;
-    if (options_.showFrameRate)
-        showFrameRate();
 }
 
-void BurstWindow::showFrameRate() {
-    const std::string label = frameRate_.label();
-    // The label's own background covers the last one: spaces pad it to the longest so
-    // far, so a shorter number leaves nothing of a longer one behind.
-    rateShown_ = label + std::string(rateShown_.size() > label.size() ? rateShown_.size() - label.size() : 0, ' ');
-    if (!rateShown_.empty())
-        XDrawImageString(display_, target_.window, textGc_, labelMargin, height_ - labelMargin, rateShown_.c_str(),
-                         static_cast<int>(rateShown_.size()));
+void BurstWindow::showFrameRate(uint32_t* pixels) {
+    const std::vector<std::string>& lines = frameRate_.lines();
+    if (lines.empty())
+        return;
+    // On the bottom left of the part of the picture the window shows, as large as the
+    // window's height asks, unless that is wider than the picture.
+    const int left = std::max(0, -placement_.left);
+    const int bottom = std::min(placement_.imageHeight, height_ - placement_.top);
+    const int shownWidth = std::min(placement_.imageWidth, width_ - placement_.left) - left;
+    int scale = labelScale(height_);
+    while (scale > 1 && labelSize(lines, scale).width > shownWidth)
+        --scale;
+    drawLabel(pixels, output_->stride(), placement_.imageWidth, placement_.imageHeight, left, bottom, lines, scale);
 }
 
 void BurstWindow::tick() {
     if (!mayStep())
         return;
+    const double start = secondsNow();
     const int64_t picturesBefore = picturesMade_;
     const int steps = runTick(
         rule(), bursts_, [this] { paint(); }, stepsLeft());
@@ -134,7 +131,8 @@ void BurstWindow::tick() {
     stepsMade_ += steps;
     if (!mayStep() && !rule().paintsAfter(steps - 1))
         paint();  // the last step may be one that isn't painted
-    frameRate_.add(steps, static_cast<int>(picturesMade_ - picturesBefore), secondsNow());
+    const double now = secondsNow();
+    frameRate_.add(steps, static_cast<int>(picturesMade_ - picturesBefore), now - start, now);
 }
 
 std::optional<long> BurstWindow::tickMicroseconds() const {

@@ -52,7 +52,7 @@ private:
     bool mayStep() const;
     int stepsLeft() const;
     void paint();
-    void showFrameRate();
+    void showFrameRate(uint32_t* pixels);
 
     Display* display_;
     XTarget target_;
@@ -60,7 +60,6 @@ private:
     const SaverSettings* settings_;
     bool idle_;
     GC blackGc_;
-    GC textGc_;
     int width_ = 0, height_ = 0;
 
     PicturePlacement placement_{};
@@ -70,5 +69,4 @@ private:
     int64_t picturesMade_ = 0;
     std::unique_ptr<XPictureOutput> output_;
     FrameRate frameRate_;
-    std::string rateShown_;  // as last drawn, padded to the longest so far
 };

@@ -453,16 +453,37 @@ class Modes(PyrolumeTestCase):
         self.assertIn("--window-id ID", proc.stdout.read())
         self.assertEqual("", proc.stderr.read())
 
-    def test_fps_draws_the_rates_on_the_window_and_writes_nothing(self):
-        window = self.make_window(800, 600)
-        proc = self.pyrolume("-window-id", window.id, "-size", "320x240", "-fps")
-        # The label stands in the black margin below the picture, in the bottom left corner,
-        # once the first rates are measured.
-        labelled = wait_for(lambda: b"\xff\xff\xff" in region(screenshot(), 0, 600 - 24, 200, 24), 20)
-        save_screenshot(os.path.join(SHOTS, "fps.png"))
-        self.assertStops(proc)
-        self.assertEqual(proc.stdout.read(), "")
-        self.assertTrue(labelled, "no rates on the window")
+    def test_fps_draws_the_rates_on_the_pictures_bottom_left_as_large_as_the_window_asks(self):
+        cases = [  # window, -size, the picture's bottom left corner
+            ((800, 600), [], (0, 600)),
+            ((800, 600), ["-size", "320x240"], (240, 420)),   # smaller, to fit the picture
+        ]
+        for window_size, args, (left, bottom) in cases:
+            with self.subTest(window=window_size, args=args):
+                window = self.make_window(*window_size)
+                proc = self.pyrolume("-window-id", window.id, "-fps", *args)
+
+                def label():
+                    # The white text's box, once the first rates are measured.
+                    shot = screenshot()
+                    area = region(shot, left, bottom - 120, 320, 120)
+                    white = bytearray(len(area))
+                    for k in range(0, len(area), 3):
+                        if area[k:k + 3] == b"\xff\xff\xff":
+                            white[k:k + 3] = b"\xff\xff\xff"
+                    return bounding_box_of_non_black((320, 120, bytes(white)))
+                box = wait_for(label, 20)
+                save_screenshot(os.path.join(SHOTS, "fps-%s.png" % "-".join(args or ["largest"])))
+                self.assertStops(proc)
+                self.assertEqual(proc.stdout.read(), "")
+                self.assertTrue(box, "no rates on the picture")
+                # Two lines near the corner: at 600 lines about a twelfth of the height,
+                # less where the picture is too narrow for that size.
+                height = box[3] - box[1] + 1
+                self.assertLessEqual(box[0], 12)
+                self.assertGreaterEqual(box[3], 120 - 12)
+                self.assertTrue(0.05 * 600 <= height <= 0.1 * 600 if not args else 0.03 * 600 <= height, height)
+                window.close()
 
 
 class SamePicture(PyrolumeTestCase):
