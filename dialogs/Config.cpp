@@ -8,6 +8,7 @@
 #include "numeric/Int32.h"
 #include "saver/PictureSizes.h"
 #include "saver/TickRule.h"
+#include "saver/FirstOpenChoices.h"
 #include "settings/InstallDir.h"
 #include "settings/PlatformFiles.h"
 #include "settings/PresetFile.h"
@@ -150,7 +151,7 @@ void TConfigureForm::FormCreate() {
     if (!bursts.make(previewSize, previewSize, true))
         throw std::bad_alloc();
     // The built-in presets don't reach the dialog: its library is the preset files.
-    bursts.engine()->emptyPresetLibrary();
+    bursts.engine()->presetLibrary.clear();
 
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);
@@ -172,9 +173,12 @@ void TConfigureForm::loadSettings() {
     std::string parametersLine;
     const std::optional<std::string> path = settingsFilePath(installDir);
     if (!path || !readDialogSettings(*path, record, parametersLine)) {
-        modesCB->setItemIndex(defaultModeIndex);
-        intrlCBX->setChecked(false);
-        presetsCB->setItemIndex(presetsCB->count() > 0 ? 0 : -1);
+        const DialogChoices choices = firstOpenChoices(bursts.engine()->presetLibrary);
+        modesCB->setItemIndex(choices.modeIndex);
+        intrlCBX->setChecked(choices.interlaced != 0);
+        randomCB->setChecked(choices.randomPreset != 0);
+        bursts.engine()->randomPreset = choices.randomPreset;
+        presetsCB->setItemIndex(choices.presetIndex);
         return;
     }
     modesCB->setItemIndex(record.modeIndex);
@@ -194,7 +198,7 @@ void TConfigureForm::scanPresetFiles() {
     Timer1.setEnabled(false);
     for (const std::string& fileName : listPresetFiles(installDir)) {
         // The library has no room for more: the rest of the files stay unread.
-        if (bursts.engine()->presetCount >= presetSlotCount)
+        if (bursts.engine()->presetLibrary.usedSlots() >= presetSlotCount)
             break;
         readPresetFile(fileName);
         ui::application.processMessages();
@@ -204,7 +208,7 @@ void TConfigureForm::scanPresetFiles() {
 
 void TConfigureForm::readPresetFile(const std::string& fileName) {
     Pyrolux& engine = *bursts.engine();
-    const int32_t slot = appendPresetFile(installDir, fileName, engine);
+    const int32_t slot = appendPresetFile(installDir, fileName, engine.presetLibrary);
     if (slot == -1)
         return;
     slotFiles.push_back(fileName);
@@ -212,15 +216,17 @@ void TConfigureForm::readPresetFile(const std::string& fileName) {
     engine.applyPresetSlot(slot);
     engine.burstCountdown = -1;
     syncSliders();
-    presetsCB->addItem(engine.presetSlotName(slot));
+    presetsCB->addItem(engine.presetLibrary.slotName(slot));
 }
 
 void TConfigureForm::saveSettings() {
     const std::optional<std::string> path = settingsFilePath(installDir);
     if (!path)
         return;
-    writeSettingsFile(*path, processSettingsRecord(), modesCB->itemIndex(), intrlCBX->checked() ? 1 : 0,
-                      presetsCB->itemIndex(), *bursts.engine());
+    const Pyrolux& engine = *bursts.engine();
+    const DialogChoices choices{modesCB->itemIndex(), intrlCBX->checked() ? 1 : 0, engine.randomPreset,
+                                presetsCB->itemIndex()};
+    writeSettingsFile(*path, processSettingsRecord(), choices, engine.currentParams(), engine.presetLibrary);
 }
 
 void TConfigureForm::syncSliders() {
@@ -386,7 +392,7 @@ int32_t TConfigureForm::slotOfFile(const std::string& path) const {
 
 void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(false);
-    if (bursts.engine()->presetCount >= presetSlotCount) {
+    if (bursts.engine()->presetLibrary.usedSlots() >= presetSlotCount) {
         message(fullLibraryMessage(), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
         Timer1.setEnabled(true);
         return;
@@ -423,11 +429,11 @@ void TConfigureForm::savePresetFile() {
         const std::string text = savedPresetText(name, parameters);
         if (replaced != -1) {
             presetsCB->setItem(replaced, name);
-            if (bursts.engine()->replacePreset(replaced, text))
+            if (bursts.engine()->presetLibrary.replace(replaced, text))
                 presetInForce(replaced);
         } else {
             presetsCB->addItem(name);
-            const int32_t slot = bursts.engine()->appendPreset(text);
+            const int32_t slot = bursts.engine()->presetLibrary.append(text);
             if (slot != -1) {
                 slotFiles.push_back(name + presetFileExtension);
                 presetInForce(slot);

@@ -5,6 +5,7 @@
 #include "linux/PresetLibrary.h"
 #include "linux/PresetPlaces.h"
 #include "render/Random.h"
+#include "saver/SaverStart.h"
 
 namespace {
 

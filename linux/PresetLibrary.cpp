@@ -32,9 +32,9 @@ std::string withoutExtension(const std::string& fileName) {
 
 // The first library slot below presetCount, else built-in text, whose list name passes.
 std::optional<std::string> findByName(const Pyrolux& engine, const std::function<bool(const std::string&)>& matches) {
-    for (int32_t slot = 0; slot < engine.usedPresetSlots(); ++slot) {
-        if (matches(engine.presetSlotName(slot)))
-            return std::string(engine.presetSlot(slot));
+    for (int32_t slot = 0; slot < engine.presetLibrary.usedSlots(); ++slot) {
+        if (matches(engine.presetLibrary.slotName(slot)))
+            return std::string(engine.presetLibrary.slot(slot));
     }
     for (const char* text : builtinPresetTexts) {
         if (matches(presetListName(text)))
@@ -46,18 +46,18 @@ std::optional<std::string> findByName(const Pyrolux& engine, const std::function
 }  // namespace
 
 void fillPresetLibrary(const std::vector<std::string>& directories, Pyrolux& engine) {
-    engine.presetCount = 0;
+    engine.presetLibrary.presetCount = 0;
     std::vector<std::string> taken;
     for (const std::string& directory : directories) {
         for (const std::string& file : sortedPresetFiles(directory)) {
             if (std::find(taken.begin(), taken.end(), file) != taken.end())
                 continue;
             taken.push_back(file);
-            appendPresetFile(directory.c_str(), file, engine);
+            appendPresetFile(directory.c_str(), file, engine.presetLibrary);
         }
     }
-    if (engine.presetCount == 0)
-        engine.presetCount = builtinPresetCount;
+    if (engine.presetLibrary.presetCount == 0)
+        engine.presetLibrary.presetCount = builtinPresetCount;
 }
 
 std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vector<std::string>& directories,

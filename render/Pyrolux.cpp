@@ -1,9 +1,6 @@
 #include "render/Pyrolux.h"
 
-#include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <cstring>
 
 #include "numeric/Int32.h"
 #include "render/Random.h"
@@ -60,7 +57,7 @@ uint32_t colourWord(int32_t blue, int32_t green, int32_t red, int32_t spare) {
 }
 
 void pickRandomPreset(Pyrolux& engine) {
-    const int32_t usableSlots = engine.usedPresetSlots();
+    const int32_t usableSlots = engine.presetLibrary.usedSlots();
     if (usableSlots == 0)
         return;
     const int32_t slot = drawRandom() % usableSlots;
@@ -147,10 +144,9 @@ void moveFadeDraw(Pyrolux& engine) {
 }  // namespace
 
 Pyrolux::Pyrolux(SpView* view_, int32_t filterAfterStep_) : filterAfterStep(filterAfterStep_), view(view_) {
-    emptyPresetLibrary();
     for (const char* text : builtinPresetTexts)
-        appendPreset(text);
-    presetCount = initialPresetCount;
+        presetLibrary.append(text);
+    presetLibrary.presetCount = initialPresetCount;
 
     // Only advance the generator: every burst recentres.
     centreX = drawModulo(view->workWidth);
@@ -158,16 +154,8 @@ Pyrolux::Pyrolux(SpView* view_, int32_t filterAfterStep_) : filterAfterStep(filt
 
     groupSize = 400;
     particleCount = 2800;
-    radialSpeed = 0;
-    ringRadius = 5;
-    ringWidth = 11;
+    applyParams(startParams());
     speed = 0.55f;
-    coreTime = 59;
-    fadeStep = 2;
-    burstInterval = 200;
-    redBase = greenBase = blueBase = 0;
-    redRange = greenRange = blueRange = 256;
-    radialX = radialY = 180;
     groupColour = 0;
 
     burstCountdown = 0;
@@ -229,68 +217,21 @@ PresetParams Pyrolux::currentParams() const {
     return params;
 }
 
-int32_t Pyrolux::usedPresetSlots() const {
-    return std::clamp(presetCount, 0, presetSlotCount);
-}
-
-namespace {
-
-// Where slot k begins in the library, the library's end for k = presetSlotCount: the one
-// place that knows.
-size_t slotOffset(int32_t k) {
-    assert(k >= 0 && k <= presetSlotCount);
-    return static_cast<size_t>(k) * presetSlotSize;
-}
-
-// The text and zeros after it, when the text with its zero byte fits a slot.
-bool putSlotText(char* slot, std::string_view text) {
-    if (!fitsPresetSlot(text.size()))
-        return false;
-    std::memset(slot, 0, presetSlotSize);
-    std::memcpy(slot, text.data(), text.size());
-    return true;
-}
-
-}  // namespace
-
-std::string_view Pyrolux::presetSlot(int32_t k) const {
-    assert(k < presetSlotCount);
-    const char* slot = presetLibrary + slotOffset(k);
-    const void* zero = std::memchr(slot, '\0', presetSlotSize);
-    return {slot, zero ? static_cast<size_t>(static_cast<const char*>(zero) - slot) : presetSlotSize};
-}
-
-std::string Pyrolux::presetSlotName(int32_t k) const {
-    return presetListName(presetSlot(k));
-}
-
 void Pyrolux::applyPresetSlot(int32_t k) {
-    const std::string_view text = presetSlot(k);
-    applyParams(parsePresetText(text.data(), text.size()));
+    applyParams(presetLibrary.slotParams(k));
 }
 
-void Pyrolux::emptyPresetLibrary() {
-    presetCount = 0;
-    std::memset(presetLibrary, 0, sizeof presetLibrary);
-}
-
-int32_t Pyrolux::appendPreset(std::string_view text) {
-    if (presetCount < 0 || presetCount >= presetSlotCount ||
-        !putSlotText(presetLibrary + slotOffset(presetCount), text))
-        return -1;
-    return presetCount++;
-}
-
-bool Pyrolux::replacePreset(int32_t k, std::string_view text) {
-    return k >= 0 && k < usedPresetSlots() && putSlotText(presetLibrary + slotOffset(k), text);
-}
-
-std::string_view Pyrolux::usedPresetBlock() const {
-    return {presetLibrary, slotOffset(usedPresetSlots())};
-}
-
-void Pyrolux::loadPresetBlock(std::string_view block) {
-    const int32_t slots = static_cast<int32_t>(std::min(block.size() / presetSlotSize, size_t{presetSlotCount}));
-    std::copy_n(block.data(), slotOffset(slots), presetLibrary);
-    presetCount = slots;
+PresetParams Pyrolux::startParams() {
+    PresetParams params;
+    params.redBase = params.greenBase = params.blueBase = 0;
+    params.redRange = params.greenRange = params.blueRange = 256;
+    params.ringRadius = 5;
+    params.ringWidth = 11;
+    params.speed = 0;  // the engine's 0.55, truncated
+    params.radialSpeed = 0;
+    params.burstInterval = 200;
+    params.coreTime = 59;
+    params.fadeStep = 2;
+    params.radialX = params.radialY = 180;
+    return params;
 }

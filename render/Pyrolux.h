@@ -8,9 +8,8 @@
 // a presetCount above the library's 128 slots picks among the 128.
 #pragma once
 #include <cstdint>
-#include <string>
-#include <string_view>
 
+#include "render/PresetLibrary.h"
 #include "render/PresetParams.h"
 #include "render/SpView.h"
 
@@ -43,10 +42,8 @@ public:
     int32_t radialX, radialY;
     int32_t presetIndex;
     int32_t randomPreset;
-    // Slot after slot, presetSlotSize bytes each; only the library functions below
-    // know where a slot lies. Bytes that no text uses are 0.
-    char presetLibrary[presetSlotCount * presetSlotSize];
-    int32_t presetCount;
+    // Built-in texts in slots 0..18, presetCount 18: the last one stays out of random picks.
+    PresetLibrary presetLibrary;
 
     Pyrolux(SpView* view, int32_t filterAfterStep);
     Pyrolux(const Pyrolux&) = delete;
@@ -61,29 +58,8 @@ public:
     // The current parameters as a record (speed truncated toward zero).
     PresetParams currentParams() const;
 
-    // The preset library. A slot number k is 0 <= k < presetSlotCount.
-    //
-    // presetCount held to the library: 0 .. presetSlotCount.
-    int32_t usedPresetSlots() const;
-    // Slot k's text: up to its zero byte, and never past the slot's end.
-    std::string_view presetSlot(int32_t k) const;
-    // The name the preset list shows for slot k (presetListName).
-    std::string presetSlotName(int32_t k) const;
-    // Replaces all fifteen parameters with those of slot k's text.
+    // Replaces all fifteen parameters with those of library slot k's text.
     void applyPresetSlot(int32_t k);
-    // No slots (presetCount 0) and every byte 0, so that a library saved whole holds no
-    // leftovers of the texts it held before.
-    void emptyPresetLibrary();
-    // Puts text into slot presetCount, zeros after it, and counts the slot. The slot's
-    // number, or -1 and nothing changed when the library is full or the text with its
-    // zero byte doesn't fit a slot.
-    int32_t appendPreset(std::string_view text);
-    // Puts text into slot k, which must be in use (below presetCount), zeros after it.
-    // false, and nothing changed, for a slot not in use or a text that doesn't fit.
-    bool replacePreset(int32_t k, std::string_view text);
-    // The slots in use as one block, slot after slot, as the settings file keeps them.
-    std::string_view usedPresetBlock() const;
-    // Copies the whole slots of such a block into slots 0, 1, ... and makes them the
-    // slots in use (at most presetSlotCount; a partial slot at the end is left out).
-    void loadPresetBlock(std::string_view block);
+    // The parameters of a new engine before any preset (speed 0.55 as a record: 0).
+    static PresetParams startParams();
 };

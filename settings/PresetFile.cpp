@@ -47,7 +47,7 @@ std::optional<std::string> readPresetText(const char* installDir, const std::str
     return std::string(text, static_cast<size_t>(length));
 }
 
-int32_t appendPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine) {
+int32_t appendPresetFile(const char* installDir, const std::string& fileName, PresetLibrary& library) {
     const std::optional<std::string> text = readPresetText(installDir, fileName);
-    return text ? engine.appendPreset(*text) : -1;
+    return text ? library.append(*text) : -1;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Pyrolux.h"
+#include "render/PresetLibrary.h"
 
 // "<" + name + ">" + parameterString + two line feeds: lines 2 and 3 of a saved file,
 // and the library slot text of a preset saved while the dialog runs.
@@ -28,7 +28,7 @@ std::vector<std::string> listPresetFiles(const char* installDir);
 std::optional<std::string> readPresetText(const char* installDir, const std::string& fileName);
 
 // The file part of the dialog's readPresetFile: appends the readPresetText of
-// installDir's file fileName to the engine's library. The slot it took, or -1 and
+// installDir's file fileName to the library. The slot it took, or -1 and
 // nothing changed when the file doesn't open, its path doesn't fit, or the library is
 // full: a scan of more than 128 files keeps the first 128 it could read.
-int32_t appendPresetFile(const char* installDir, const std::string& fileName, Pyrolux& engine);
+int32_t appendPresetFile(const char* installDir, const std::string& fileName, PresetLibrary& library);

@@ -38,14 +38,15 @@ std::optional<SaverSettings> readSaverSettings(const std::string& path) {
     return settings;
 }
 
-void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view) {
-    const int32_t slots = settings.slotsRead();
-    engine.randomPreset = settings.record.randomPreset;
-    engine.loadPresetBlock({settings.library.data(), settings.library.size()});
-    view.interlaced = settings.record.interlaced;
+PresetLibrary savedLibrary(const SaverSettings& settings) {
+    PresetLibrary library;
+    library.loadBlock({settings.library.data(), settings.library.size()});
+    return library;
+}
+
+PresetParams presetInForce(const SaverSettings& settings) {
     const int32_t index = settings.record.presetIndex;
-    if (index >= 0 && index < slots)
-        engine.applyPresetSlot(index);
-    else
-        engine.applyPreset(settings.parametersLine.c_str());
+    if (index >= 0 && index < settings.slotsRead())
+        return savedLibrary(settings).slotParams(index);
+    return parsePresetText(settings.parametersLine.c_str());
 }

@@ -1,22 +1,14 @@
-// Starting the full-screen saver from the settings file. The Windows full-screen window
-// and the native render tool both start this way, so what the tool renders for a file
-// is what the saver shows:
-//
-//     std::optional<SaverSettings> settings = readSaverSettings(path);
-//     if (!settings) ...                        // stay idle: no file, or one cut short
-//     PicturePlacement placement =                // saver/PicturePlacement.h
-//         placeSaverPictureForMode(screenWidth, screenHeight, settings->record.modeIndex);
-//     SpView view(placement.view.width, placement.view.height, 1);   // with a display buffer
-//     Pyrolux engine(&view, 1);                  // filterAfterStep
-//     applySaverSettings(*settings, engine, view);
+// The settings file as the full-screen saver reads it: the record, the current-parameters
+// line and the library block, and which preset of them is in force. The saver's start
+// (saver/SaverStart.h) puts them into its engine and view.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "render/Pyrolux.h"
-#include "render/SpView.h"
+#include "render/PresetLibrary.h"
+#include "render/PresetParams.h"
 #include "settings/SettingsRecord.h"
 
 struct SaverSettings {
@@ -35,10 +27,10 @@ struct SaverSettings {
 // opened or ends inside the record.
 std::optional<SaverSettings> readSaverSettings(const std::string& path);
 
-// Puts the settings into a fresh engine and its view: randomPreset and interlaced from
-// the record, the slots read into the library with presetCount = slotsRead(), and the
-// preset in force applied. That preset is library slot presetIndex when the file filled
-// that slot, and the current-parameters line otherwise (presetIndex -1, or a slot the
-// file didn't fill or the library doesn't have), so no unread or foreign bytes are ever
-// applied, by this call or by a later random pick.
-void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view);
+// The slots read, as a library: presetCount = slotsRead().
+PresetLibrary savedLibrary(const SaverSettings& settings);
+
+// The preset in force: library slot presetIndex when the file filled that slot, and the
+// current-parameters line otherwise (presetIndex -1, or a slot the file didn't fill or
+// the library doesn't have), so no unread or foreign bytes are ever applied.
+PresetParams presetInForce(const SaverSettings& settings);

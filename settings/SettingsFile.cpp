@@ -16,21 +16,20 @@ std::optional<std::string> settingsFilePath(const char* installDir) {
     return buildPath(installDir, settingsFileName);
 }
 
-bool writeSettingsFile(const std::string& path, SettingsRecord& record, int32_t modeIndex, int32_t interlaced,
-                       int32_t presetIndex, const Pyrolux& engine) {
-    // The engine's count is public: the record counts the slots the block really carries.
-    const int32_t slots = engine.usedPresetSlots();
-    record.modeIndex = modeIndex;
-    record.interlaced = interlaced;
-    record.randomPreset = engine.randomPreset;
-    record.presetIndex = presetIndex;
-    record.presetCount = slots;
+bool writeSettingsFile(const std::string& path, SettingsRecord& record, const DialogChoices& choices,
+                       const PresetParams& current, const PresetLibrary& library) {
+    // The library's count is public: the record counts the slots the block really carries.
+    record.modeIndex = choices.modeIndex;
+    record.interlaced = choices.interlaced;
+    record.randomPreset = choices.randomPreset;
+    record.presetIndex = choices.presetIndex;
+    record.presetCount = library.usedSlots();
 
     std::string bytes = headerLine;
     bytes += "Version" + std::to_string(fileVersion) + "\n";
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
-    bytes += parametersLineStart + formatPresetParams(engine.currentParams()) + "\n";
-    bytes += engine.usedPresetBlock();
+    bytes += parametersLineStart + formatPresetParams(current) + "\n";
+    bytes += library.usedBlock();
     return writeFileReplacing(path, bytes);
 }
 

@@ -11,20 +11,21 @@
 #include <optional>
 #include <string>
 
-#include "render/Pyrolux.h"
+#include "render/PresetLibrary.h"
+#include "render/PresetParams.h"
+#include "settings/DialogChoices.h"
 #include "settings/SettingsRecord.h"
 
 // installDir + separator + "PyroLum.cfg"; nothing when that doesn't fit a path buffer.
 std::optional<std::string> settingsFilePath(const char* installDir);
 
-// The file part of the dialog's saveSettings. Sets the record's five fields (modeIndex,
-// interlaced and presetIndex as the dialog's controls give them, randomPreset and
-// presetCount from the engine), leaves reserved as it is, and writes the whole file with
-// the engine's current parameters (speed truncated) and its first presetCount slots as
-// they stand. The old file is replaced only by a complete new one: on failure (false)
-// it is untouched.
-bool writeSettingsFile(const std::string& path, SettingsRecord& record, int32_t modeIndex, int32_t interlaced,
-                       int32_t presetIndex, const Pyrolux& engine);
+// The file part of the dialog's saveSettings. Sets the record's five fields (the four
+// choices, and presetCount from the library), leaves reserved as it is, and writes the
+// whole file with the current parameters and the library's slots in use as they stand.
+// The old file is replaced only by a complete new one: on failure (false) it is
+// untouched.
+bool writeSettingsFile(const std::string& path, SettingsRecord& record, const DialogChoices& choices,
+                       const PresetParams& current, const PresetLibrary& library);
 
 // What every reader reads first, from an open file: the header and version lines (any
 // text; only their line feeds matter), the record, and the current-parameters line.

@@ -22,7 +22,7 @@ void TTApplet::FormResize() {
         return;
     Pyrolux& engine = *bursts.engine();
     // A fresh engine's library holds only the built-in presets.
-    engine.applyPresetSlot(drawRandom() % engine.presetCount);
+    engine.applyPresetSlot(drawRandom() % engine.presetLibrary.presetCount);
     engine.step();
 }
 

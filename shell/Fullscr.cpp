@@ -6,6 +6,7 @@
 #include "saver/PicturePlacement.h"
 #include "saver/TickRule.h"
 #include "settings/InstallDir.h"
+#include "saver/SaverStart.h"
 #include "settings/SaverSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/Application.h"

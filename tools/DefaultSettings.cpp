@@ -1,7 +1,7 @@
 // pyrolume-default-settings DIR: writes the settings file a fresh installation brings
 // into DIR: what the configuration dialog writes when a user opens it there for the
-// first time and closes it at once (not interlaced, random presets on, the library read
-// from DIR's preset files, the first of them selected and in force), except that the
+// first time and closes it at once (its first-open choices, firstOpenChoices, over the
+// library read from DIR's preset files, the selected preset in force), except that the
 // picture fills the screen where the dialog's own default is 640x480. Lets a fresh
 // installation show bursts over the whole screen before anyone has opened the dialog.
 // An existing file is kept.
@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "render/PresetLibrary.h"
 #include "render/Pyrolux.h"
-#include "render/SpView.h"
+#include "saver/FirstOpenChoices.h"
 #include "saver/PictureSizes.h"
 #include "settings/FilePaths.h"
 #include "settings/PresetFile.h"
@@ -57,20 +58,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    SpView view(300, 300, 1);
-    const auto engine = std::make_unique<Pyrolux>(&view, 1);
-    engine->emptyPresetLibrary();
+    const auto library = std::make_unique<PresetLibrary>();
     std::vector<std::string> files = listPresetFiles(installDir);
     std::sort(files.begin(), files.end(), listedBefore);
     for (const std::string& file : files)
-        appendPresetFile(installDir, file, *engine);
-    int32_t presetIndex = -1;
-    if (engine->presetCount > 0) {
-        presetIndex = 0;
-        engine->applyPresetSlot(0);
-    }
+        appendPresetFile(installDir, file, *library);
+    DialogChoices choices = firstOpenChoices(*library);
+    choices.modeIndex = fillModeIndex;
+    // The selected preset is the one in force; without any, a new engine's parameters.
+    const PresetParams current =
+        choices.presetIndex == -1 ? Pyrolux::startParams() : library->slotParams(choices.presetIndex);
 
-    if (!writeSettingsFile(*path, processSettingsRecord(), fillModeIndex, 0, presetIndex, *engine)) {
+    if (!writeSettingsFile(*path, processSettingsRecord(), choices, current, *library)) {
         std::fprintf(stderr, "pyrolume-default-settings: cannot write %s\n", path->c_str());
         return 1;
     }

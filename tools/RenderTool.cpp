@@ -8,6 +8,7 @@
 #include "render/Random.h"
 #include "render/SpView.h"
 #include "saver/PicturePlacement.h"
+#include "saver/SaverStart.h"
 #include "settings/SaverSettings.h"
 #include "tools/PictureFiles.h"
 #include "tools/RenderOptions.h"

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run(*engine);
 
     // The same text as the only library slot, cut to what a slot holds.
-    engine->presetCount = 0;
-    engine->appendPreset(text.substr(0, presetSlotSize - 1));
+    engine->presetLibrary.presetCount = 0;
+    engine->presetLibrary.append(text.substr(0, presetSlotSize - 1));
     engine->randomPreset = 1;
     engine->burstCountdown = -1;
     run(*engine);

@@ -1,13 +1,11 @@
 // Any bytes as a preset file, read into a library that may already be full (or hold a
 // count no caller should set). A read takes the next free slot only: its second line,
-// cut to what a slot holds, with zeros after it; nothing else of the engine changes, and
-// the slot's list name is the text from the second character up to the first ">". A
+// cut to what a slot holds, with zeros after it; no other slot changes, and the slot's
+// list name is the text from the second character up to the first ">". A
 // full library refuses the file and changes nothing.
-#include "tests/fuzz/EngineParams.h"
 #include "tests/fuzz/FuzzBytes.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzFile.h"
-#include "render/Random.h"
 #include "settings/PresetFile.h"
 
 #include <algorithm>
@@ -55,37 +53,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes = input.rest();
     presetFile.write(bytes);
 
-    SpView view(64, 48, 1);
-    seedRandom(1);
-    std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
-    engine->presetCount = countBefore;
-    const std::vector<char> libraryBefore(engine->presetLibrary, engine->presetLibrary + sizeof engine->presetLibrary);
-    const PresetParams paramsBefore = engine->currentParams();
+    // Slots with texts in them, as a running library has.
+    const std::unique_ptr<PresetLibrary> library = std::make_unique<PresetLibrary>();
+    for (const char* text : builtinPresetTexts)
+        library->append(text);
+    library->presetCount = countBefore;
+    const std::vector<char> libraryBefore(library->slots, library->slots + sizeof library->slots);
 
-    const int32_t taken = appendPresetFile(presetFile.dir(), presetFile.name(), *engine);
+    const int32_t taken = appendPresetFile(presetFile.dir(), presetFile.name(), *library);
     const bool hasFreeSlot = countBefore >= 0 && countBefore < presetSlotCount;
     fuzzCheck((taken != -1) == hasFreeSlot, "a file is read exactly when the library has a free slot");
-    fuzzCheck(engine->burstCountdown == 0 && sameParams(engine->currentParams(), paramsBefore),
-              "reading a file leaves the preset in force and the bursts alone");
     if (taken == -1) {
-        fuzzCheck(engine->presetCount == countBefore &&
-                      std::memcmp(engine->presetLibrary, libraryBefore.data(), libraryBefore.size()) == 0,
+        fuzzCheck(library->presetCount == countBefore &&
+                      std::memcmp(library->slots, libraryBefore.data(), libraryBefore.size()) == 0,
                   "a refused file changes nothing");
         return 0;
     }
     fuzzCheck(taken == countBefore, "the file takes slot presetCount");
 
     const size_t slotStart = static_cast<size_t>(countBefore) * presetSlotSize;
-    const char* slot = engine->presetLibrary + slotStart;
+    const char* slot = library->slots + slotStart;
     const std::string expected = secondLine(bytes);
     fuzzCheck(std::memcmp(slot, expected.data(), expected.size()) == 0 &&
                   std::all_of(slot + expected.size(), slot + presetSlotSize, [](char c) { return c == '\0'; }),
               "the slot holds line 2 as far as it fits, and zeros after it");
-    fuzzCheck(std::memcmp(engine->presetLibrary, libraryBefore.data(), slotStart) == 0 &&
+    fuzzCheck(std::memcmp(library->slots, libraryBefore.data(), slotStart) == 0 &&
                   std::memcmp(slot + presetSlotSize, libraryBefore.data() + slotStart + presetSlotSize,
                               libraryBefore.size() - slotStart - presetSlotSize) == 0,
               "no other slot changes");
-    fuzzCheck(engine->presetCount == countBefore + 1, "the slot is counted");
-    checkListName(engine->presetSlotName(taken), slot);
+    fuzzCheck(library->presetCount == countBefore + 1, "the slot is counted");
+    checkListName(library->slotName(taken), slot);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "tests/fuzz/FuzzFile.h"
 #include "tests/fuzz/SettingsFileModel.h"
 #include "render/Random.h"
+#include "saver/SaverStart.h"
 #include "settings/SaverSettings.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void checkLibrary(const SaverSettings& settings, const std::string& bytes, const
 }
 
 const char* slotText(const Pyrolux& engine, int32_t slot) {
-    return engine.presetLibrary + static_cast<size_t>(slot) * presetSlotSize;
+    return engine.presetLibrary.slots + static_cast<size_t>(slot) * presetSlotSize;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
     applySaverSettings(*settings, *engine, view);
     const int32_t slots = settings->slotsRead();
-    fuzzCheck(engine->presetCount == slots, "the engine counts only the slots read");
+    fuzzCheck(engine->presetLibrary.presetCount == slots, "the engine counts only the slots read");
     const int32_t index = settings->record.presetIndex;
     const bool fromSlot = index >= 0 && index < slots;
     const PresetParams inForce =

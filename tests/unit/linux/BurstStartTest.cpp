@@ -72,19 +72,19 @@ TEST_F(BurstStartTest, PictureSizeComesFromTheCommandLineThenTheSettingsFileThen
 
 TEST_F(BurstStartTest, WithoutPresetFilesAllNineteenBuiltInPresetsTakeTurns) {
     const BurstPair& bursts = start();
-    EXPECT_EQ(builtinPresetCount, bursts.engine()->presetCount);
+    EXPECT_EQ(builtinPresetCount, bursts.engine()->presetLibrary.presetCount);
     EXPECT_EQ(1, bursts.engine()->randomPreset);
     EXPECT_EQ(parsePresetText(builtinPresetTexts[0]).burstInterval, bursts.engine()->burstInterval);
-    EXPECT_EQ(builtinPresetTexts[18], bursts.engine()->presetSlot(18));
+    EXPECT_EQ(builtinPresetTexts[18], bursts.engine()->presetLibrary.slot(18));
 }
 
 TEST_F(BurstStartTest, PresetFilesMakeTheLibraryInTheOrderOfTheirNames) {
     addPresetFile("b.pyl", "Second", 20);
     addPresetFile("a.pyl", "First", 10);
     const BurstPair& bursts = start();
-    ASSERT_EQ(2, bursts.engine()->presetCount);
-    EXPECT_EQ("First", bursts.engine()->presetSlotName(0));
-    EXPECT_EQ("Second", bursts.engine()->presetSlotName(1));
+    ASSERT_EQ(2, bursts.engine()->presetLibrary.presetCount);
+    EXPECT_EQ("First", bursts.engine()->presetLibrary.slotName(0));
+    EXPECT_EQ("Second", bursts.engine()->presetLibrary.slotName(1));
     EXPECT_EQ(10, bursts.engine()->redBase);  // the first one is in force
     EXPECT_EQ(1, bursts.engine()->randomPreset);
 }
@@ -131,7 +131,7 @@ TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLi
     addPresetFile("elsewhere.pyl", "Outside", 5);  // the file's library is used, not the directory
     const SaverSettings fromFile = settings(2, 0, 1, 1);
     const BurstPair& bursts = start(&fromFile);
-    EXPECT_EQ(2, bursts.engine()->presetCount);
+    EXPECT_EQ(2, bursts.engine()->presetLibrary.presetCount);
     EXPECT_EQ(101, bursts.engine()->redBase);
     EXPECT_EQ(1, bursts.engine()->randomPreset);
     EXPECT_EQ(0, bursts.view()->interlaced);
@@ -146,7 +146,7 @@ TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLi
     // A preset file is still found by its name.
     options.presetName = "elsewhere.pyl";
     EXPECT_EQ(5, start(&fromFile).engine()->redBase);
-    EXPECT_EQ(2, bursts.engine()->presetCount);
+    EXPECT_EQ(2, bursts.engine()->presetLibrary.presetCount);
 
     options.presetName = "Outside";  // the name inside the file, not in the library
     const std::string error = startError(&fromFile);

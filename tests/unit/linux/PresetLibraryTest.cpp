@@ -76,8 +76,8 @@ protected:
 
     std::vector<std::string> libraryNames() const {
         std::vector<std::string> names;
-        for (int slot = 0; slot < engine->presetCount; ++slot)
-            names.push_back(engine->presetSlotName(slot));
+        for (int slot = 0; slot < engine->presetLibrary.presetCount; ++slot)
+            names.push_back(engine->presetLibrary.slotName(slot));
         return names;
     }
 
@@ -105,7 +105,7 @@ TEST_F(PresetLibraryTest, MissingDirectoriesAddNothingAndNoFilesAtAllGiveTheBuil
 
     engine = std::make_unique<Pyrolux>(&view, 1);
     fillPresetLibrary({own.dir(), own.file("missing")}, *engine);
-    EXPECT_EQ(builtinPresetCount, engine->presetCount);
+    EXPECT_EQ(builtinPresetCount, engine->presetLibrary.presetCount);
 }
 
 TEST_F(PresetLibraryTest, APresetIsFoundByNameThenByKeyThenByFileName) {

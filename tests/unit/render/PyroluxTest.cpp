@@ -65,7 +65,7 @@ struct EngineFixture : testing::Test {
 
 // Slot k's bytes, as the settings file carries them: slot k begins at byte 255 * k.
 std::string slotBytes(const Pyrolux& engine, int k) {
-    return std::string(engine.presetLibrary + k * presetSlotSize, presetSlotSize);
+    return std::string(engine.presetLibrary.slots + k * presetSlotSize, presetSlotSize);
 }
 
 std::string withZeros(const std::string& text) {
@@ -76,16 +76,17 @@ using Construction = EngineFixture;
 
 TEST_F(Construction, BuiltinLibrary) {
     makeEngine(1);
-    EXPECT_EQ(18, engine->presetCount);
-    EXPECT_EQ("<Ablation by Zarnik>2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.", engine->presetSlot(0));
-    EXPECT_EQ("Falusion by Pell =^,,^= ", engine->presetSlotName(13)) << "slot 13's name ends with a blank";
-    EXPECT_EQ("<Pendant with Crow by vOlTiK>75.25.50.32.30.27.48.0.9.5.299.17.0.178.178.", engine->presetSlot(18));
+    EXPECT_EQ(18, engine->presetLibrary.presetCount);
+    EXPECT_EQ("<Ablation by Zarnik>2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.", engine->presetLibrary.slot(0));
+    EXPECT_EQ("Falusion by Pell =^,,^= ", engine->presetLibrary.slotName(13)) << "slot 13's name ends with a blank";
+    EXPECT_EQ("<Pendant with Crow by vOlTiK>75.25.50.32.30.27.48.0.9.5.299.17.0.178.178.",
+              engine->presetLibrary.slot(18));
     for (int slot = 0; slot < builtinPresetCount; ++slot)
-        EXPECT_EQ(builtinPresetTexts[slot], engine->presetSlot(slot)) << slot;
+        EXPECT_EQ(builtinPresetTexts[slot], engine->presetLibrary.slot(slot)) << slot;
     for (int slot = builtinPresetCount; slot < presetSlotCount; ++slot)
-        EXPECT_EQ("", engine->presetSlot(slot)) << slot;
+        EXPECT_EQ("", engine->presetLibrary.slot(slot)) << slot;
     for (int slot = 0; slot < presetSlotCount; ++slot)
-        EXPECT_EQ(withZeros(std::string(engine->presetSlot(slot))), slotBytes(*engine, slot))
+        EXPECT_EQ(withZeros(std::string(engine->presetLibrary.slot(slot))), slotBytes(*engine, slot))
             << "the bytes after slot " << slot << "'s text are 0";
 }
 
@@ -295,7 +296,7 @@ TEST_F(Bursts, EmptyLibraryKeepsTheParameters) {
     for (int count : {0, -3}) {
         makeEngine(1);
         engine->applyPreset("<e>10.1.20.1.30.1.10.8.7.3.157.43.2.180.180.");
-        engine->presetCount = count;
+        engine->presetLibrary.presetCount = count;
         const std::string before = formatPresetParams(engine->currentParams());
         engine->step();
         EXPECT_EQ(before, formatPresetParams(engine->currentParams())) << count;
@@ -307,7 +308,7 @@ TEST_F(Bursts, EmptyLibraryKeepsTheParameters) {
 
 TEST_F(Bursts, OversizedCountPicksOnlyLibrarySlots) {
     makeEngine(1);
-    engine->presetCount = 1000;
+    engine->presetLibrary.presetCount = 1000;
     bool pickedAnEmptySlot = false;
     for (int s = 0; s < 300; ++s) {
         engine->burstCountdown = -1;
@@ -320,97 +321,6 @@ TEST_F(Bursts, OversizedCountPicksOnlyLibrarySlots) {
         }
     }
     EXPECT_TRUE(pickedAnEmptySlot);
-}
-
-using Library = EngineFixture;
-
-TEST_F(Library, AppendTakesSlotPresetCountWithZerosAfterItWhileTextAndSlotFit) {
-    makeEngine(1);
-    const std::string longest(presetSlotSize - 1, 'x');
-    struct Case {
-        int32_t count;
-        std::string text;
-        int32_t slot;
-    };
-    const std::string untouched(sizeof engine->presetLibrary, '#');
-    for (const Case& c : {Case{0, "<a>1.", 0}, Case{18, longest, 18}, Case{127, "<z>", 127}, Case{5, longest + "x", -1},
-                          Case{presetSlotCount, "<a>", -1}, Case{-1, "<a>", -1}}) {
-        SCOPED_TRACE(c.count);
-        std::memset(engine->presetLibrary, '#', sizeof engine->presetLibrary);
-        engine->presetCount = c.count;
-        EXPECT_EQ(c.slot, engine->appendPreset(c.text));
-        if (c.slot == -1) {
-            EXPECT_EQ(c.count, engine->presetCount);
-            EXPECT_EQ(untouched, std::string(engine->presetLibrary, sizeof engine->presetLibrary));
-            continue;
-        }
-        EXPECT_EQ(c.count + 1, engine->presetCount);
-        EXPECT_EQ(withZeros(c.text), slotBytes(*engine, c.slot));
-        for (int other : {c.slot - 1, c.slot + 1}) {
-            if (other >= 0 && other < presetSlotCount) {
-                EXPECT_EQ(std::string(presetSlotSize, '#'), slotBytes(*engine, other)) << other;
-            }
-        }
-    }
-}
-
-TEST_F(Library, ReplaceTakesOnlySlotsInUseAndTextsThatFit) {
-    makeEngine(1);
-    std::memset(engine->presetLibrary + presetSlotSize, 'x', presetSlotSize);  // leftovers of a longer text
-    ASSERT_TRUE(engine->replacePreset(1, "<Mine>1.\n\n"));
-    EXPECT_EQ(withZeros("<Mine>1.\n\n"), slotBytes(*engine, 1));
-    EXPECT_EQ(18, engine->presetCount);
-    for (int32_t k : {18, -1, presetSlotCount})
-        EXPECT_FALSE(engine->replacePreset(k, "<N>1.")) << k;
-    EXPECT_FALSE(engine->replacePreset(0, std::string(presetSlotSize, 'n')));
-    EXPECT_EQ(builtinPresetTexts[0], engine->presetSlot(0));
-    EXPECT_EQ(builtinPresetTexts[18], engine->presetSlot(18));
-}
-
-TEST_F(Library, ASlotWithoutItsZeroByteEndsAtTheSlotsEnd) {
-    makeEngine(1);
-    const std::string unended = "<" + std::string(presetSlotSize - 2, 'x') + ">";
-    std::memcpy(engine->presetLibrary, unended.data(), presetSlotSize);
-    std::strcpy(engine->presetLibrary + presetSlotSize, "7.7.7.7.7.7.7.7.7.7.7.7.7.7.7.");
-    EXPECT_EQ(unended, engine->presetSlot(0));
-    EXPECT_EQ(std::string(presetSlotSize - 2, 'x'), engine->presetSlotName(0));
-    engine->applyPresetSlot(0);
-    EXPECT_EQ(formatPresetParams(parsePresetText("<>")), formatPresetParams(engine->currentParams()))
-        << "read the next slot's numbers";
-}
-
-TEST_F(Library, EmptyingLeavesNoSlotsAndNoBytes) {
-    makeEngine(1);
-    engine->emptyPresetLibrary();
-    EXPECT_EQ(0, engine->presetCount);
-    EXPECT_EQ(std::string(sizeof engine->presetLibrary, '\0'),
-              std::string(engine->presetLibrary, sizeof engine->presetLibrary));
-}
-
-TEST_F(Library, TheBlockOfSlotsInUseAndLoadingOne) {
-    makeEngine(1);
-    struct Case {
-        int32_t count, used;
-    };
-    for (const Case& c :
-         {Case{-5, 0}, Case{0, 0}, Case{3, 3}, Case{presetSlotCount, presetSlotCount}, Case{1000, presetSlotCount}}) {
-        engine->presetCount = c.count;
-        EXPECT_EQ(c.used, engine->usedPresetSlots()) << c.count;
-        const std::string_view block = engine->usedPresetBlock();
-        EXPECT_EQ(static_cast<const char*>(engine->presetLibrary), block.data()) << c.count;
-        EXPECT_EQ(static_cast<size_t>(c.used) * presetSlotSize, block.size()) << c.count;
-    }
-
-    std::string block = withZeros("<a>1.") + withZeros("<b>2.");
-    engine->loadPresetBlock(block + "<c>3.");  // a partial slot stays out
-    EXPECT_EQ(2, engine->presetCount);
-    EXPECT_EQ(block, std::string(engine->usedPresetBlock()));
-    EXPECT_EQ(builtinPresetTexts[2], engine->presetSlot(2));
-
-    for (int k = 2; k < presetSlotCount + 2; ++k)
-        block += withZeros("<k>");
-    engine->loadPresetBlock(block);
-    EXPECT_EQ(presetSlotCount, engine->presetCount);
 }
 
 struct FadeCase {

@@ -20,11 +20,9 @@ std::string presetFile(const std::string& secondLine) {
 class PresetFileTest : public ::testing::Test {
 protected:
     TempDir temp;
-    SpView view{300, 300, 1};
-    std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
+    std::unique_ptr<PresetLibrary> library = std::make_unique<PresetLibrary>();
 
-    void SetUp() override { engine->presetCount = 0; }
-    std::string slot(int k) const { return std::string(engine->presetSlot(k)); }
+    std::string slot(int k) const { return std::string(library->slot(k)); }
 };
 
 TEST_F(PresetFileTest, WritesTheEightLineLayout) {
@@ -41,19 +39,13 @@ TEST_F(PresetFileTest, WritesTheEightLineLayout) {
               "Massaraksh i Massaraksh...\n");
 }
 
-TEST_F(PresetFileTest, ReadingAppendsLineTwoToTheLibraryAndChangesNothingElse) {
+TEST_F(PresetFileTest, ReadingAppendsLineTwoToTheLibrary) {
     ASSERT_TRUE(writePresetFile(temp.file("Vagary.pyl"), "Vagary", vagaryParameters, "a", "e"));
-    engine->presetCount = 4;
-    engine->burstCountdown = 50;
-    const PresetParams before = engine->currentParams();
-    ASSERT_EQ(appendPresetFile(temp.dir(), "Vagary.pyl", *engine), 4);
+    library->presetCount = 4;
+    ASSERT_EQ(appendPresetFile(temp.dir(), "Vagary.pyl", *library), 4);
     EXPECT_EQ(slot(4), "<Vagary>" + std::string(vagaryParameters) + "\n");
-    EXPECT_EQ(engine->presetSlotName(4), "Vagary");
-    EXPECT_EQ(engine->presetCount, 5);
-    // Whether the preset comes into force is the caller's choice.
-    EXPECT_EQ(engine->burstCountdown, 50);
-    const PresetParams after = engine->currentParams();
-    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_EQ(library->slotName(4), "Vagary");
+    EXPECT_EQ(library->presetCount, 5);
 }
 
 TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
@@ -65,26 +57,25 @@ TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
                           Case{"no second line\n", "", ""}, Case{"", "", ""},
                           Case{presetFile(tooLong), tooLong.substr(0, 254), "Long"}}) {
         SCOPED_TRACE(c.slotText);
-        engine->presetCount = 0;
-        std::memset(engine->presetLibrary, '#', 2 * presetSlotSize);
+        library->presetCount = 0;
+        std::memset(library->slots, '#', 2 * presetSlotSize);
         writeBytes(temp.file("p.pyl"), c.content);
-        ASSERT_EQ(appendPresetFile(temp.dir(), "p.pyl", *engine), 0);
+        ASSERT_EQ(appendPresetFile(temp.dir(), "p.pyl", *library), 0);
         EXPECT_EQ(slot(0), c.slotText);
-        EXPECT_EQ(engine->presetSlotName(0), c.listName);
-        EXPECT_EQ(engine->presetCount, 1);
-        EXPECT_EQ(engine->presetLibrary[presetSlotSize], '#') << "wrote into the next slot";
+        EXPECT_EQ(library->slotName(0), c.listName);
+        EXPECT_EQ(library->presetCount, 1);
+        EXPECT_EQ(library->slots[presetSlotSize], '#') << "wrote into the next slot";
     }
 }
 
 TEST_F(PresetFileTest, NothingChangesWhenNoSlotCanBeFilled) {
     writeBytes(temp.file("p.pyl"), presetFile("<A>1."));
-    engine->burstCountdown = 9;
-    EXPECT_EQ(appendPresetFile(temp.dir(), "missing.pyl", *engine), -1);
-    EXPECT_EQ(engine->presetCount, 0);
+    EXPECT_EQ(appendPresetFile(temp.dir(), "missing.pyl", *library), -1);
+    EXPECT_EQ(library->presetCount, 0);
     for (int32_t count : {presetSlotCount, -1}) {
-        engine->presetCount = count;
-        EXPECT_EQ(appendPresetFile(temp.dir(), "p.pyl", *engine), -1);
-        EXPECT_EQ(engine->presetCount, count);
+        library->presetCount = count;
+        EXPECT_EQ(appendPresetFile(temp.dir(), "p.pyl", *library), -1);
+        EXPECT_EQ(library->presetCount, count);
     }
 }
 
@@ -103,11 +94,11 @@ TEST_F(PresetFileTest, ScanListsPlainPresetFilesAndReadsThemInOrder) {
 
     std::vector<std::string> listed;
     for (const std::string& name : names) {
-        const int32_t k = appendPresetFile(temp.dir(), name, *engine);
+        const int32_t k = appendPresetFile(temp.dir(), name, *library);
         ASSERT_EQ(k, static_cast<int32_t>(listed.size()));
-        listed.push_back(engine->presetSlotName(k));
+        listed.push_back(library->slotName(k));
     }
-    EXPECT_EQ(engine->presetCount, 3);
+    EXPECT_EQ(library->presetCount, 3);
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<std::string>{"UP", "a", "b"}));
 }
@@ -117,17 +108,17 @@ TEST_F(PresetFileTest, ScanNeverFillsMoreThanTheLibrary) {
         writeBytes(temp.file("p" + std::to_string(i) + ".pyl"), presetFile("<p>" + std::to_string(i) + "."));
     int read = 0;
     for (const std::string& name : listPresetFiles(temp.dir()))
-        read += appendPresetFile(temp.dir(), name, *engine) != -1;
+        read += appendPresetFile(temp.dir(), name, *library) != -1;
     EXPECT_EQ(read, presetSlotCount);
-    EXPECT_EQ(engine->presetCount, presetSlotCount);
+    EXPECT_EQ(library->presetCount, presetSlotCount);
 }
 
 TEST_F(PresetFileTest, SavedPresetTextAndTheFileReadBackGiveTheSameValues) {
-    engine->presetCount = 2;
-    ASSERT_EQ(engine->appendPreset(savedPresetText("Mine", vagaryParameters)), 2);
+    library->presetCount = 2;
+    ASSERT_EQ(library->append(savedPresetText("Mine", vagaryParameters)), 2);
     EXPECT_EQ(slot(2), "<Mine>" + std::string(vagaryParameters) + "\n\n");
     ASSERT_TRUE(writePresetFile(temp.file("Mine.pyl"), "Mine", vagaryParameters, "", ""));
-    ASSERT_EQ(appendPresetFile(temp.dir(), "Mine.pyl", *engine), 3);
+    ASSERT_EQ(appendPresetFile(temp.dir(), "Mine.pyl", *library), 3);
     const PresetParams saved = parsePresetText(slot(2).c_str());
     const PresetParams read = parsePresetText(slot(3).c_str());
     EXPECT_EQ(std::memcmp(&saved, &read, sizeof saved), 0);
@@ -136,8 +127,8 @@ TEST_F(PresetFileTest, SavedPresetTextAndTheFileReadBackGiveTheSameValues) {
 TEST_F(PresetFileTest, AFileWithoutANameReads) {
     // As an older version saved it.
     ASSERT_TRUE(writePresetFile(temp.file(".pyl"), "", "6.", "", ""));
-    ASSERT_EQ(appendPresetFile(temp.dir(), ".pyl", *engine), 0);
-    EXPECT_EQ(engine->presetSlotName(0), "");
+    ASSERT_EQ(appendPresetFile(temp.dir(), ".pyl", *library), 0);
+    EXPECT_EQ(library->slotName(0), "");
     EXPECT_EQ(slot(0), "<>6.\n");
 }
 

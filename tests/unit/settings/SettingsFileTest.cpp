@@ -17,36 +17,28 @@ class SettingsFileTest : public ::testing::Test {
 protected:
     TempDir temp;
     std::string path = *settingsFilePath(temp.dir());
-    SpView view{320, 240, 1};
-    std::unique_ptr<Pyrolux> engine = std::make_unique<Pyrolux>(&view, 1);
+    std::unique_ptr<PresetLibrary> library = std::make_unique<PresetLibrary>();
     SettingsRecord record{};
 
     std::string reservedOf(const std::string& file) { return file.substr(std::strlen(standardHead) + 20, 1020); }
 };
 
 TEST_F(SettingsFileTest, WritesTheExactLayout) {
-    engine->applyPreset(slot0Text);
-    engine->speed = 0.55f;
-    engine->randomPreset = 1;
     const std::string slot0 = slotBytes("<One>1.2.3.\n", 'x');
     const std::string slot1 = slotBytes("<Two>4.5.6.\n\n", 'y');
-    engine->loadPresetBlock(slot0 + slot1);
+    library->loadBlock(slot0 + slot1);
 
-    ASSERT_TRUE(writeSettingsFile(path, record, 2, 1, -1, *engine));
+    ASSERT_TRUE(writeSettingsFile(path, record, {2, 1, 1, -1}, parsePresetText(slot0Text), *library));
 
     const std::string bytes = readBytes(path);
     EXPECT_EQ(bytes.substr(0, 2), "\x5E\x5A");  // caret 94, Z 90
-    EXPECT_EQ(bytes, std::string(standardHead) + recordBytes(2, 1, 1, -1, 2) +
-                         "<currr>2.118.136.20.179.73.35.14.0.1.157.43.2.324.1.\n" + slot0 + slot1);
+    EXPECT_EQ(bytes, std::string(standardHead) + recordBytes(2, 1, 1, -1, 2) + currentLine + slot0 + slot1);
     EXPECT_EQ(record.modeIndex, 2);
     EXPECT_EQ(record.presetCount, 2);
 }
 
 TEST_F(SettingsFileTest, EmptyLibraryEndsAfterTheParametersLine) {
-    engine->applyPreset(slot0Text);
-    engine->randomPreset = 0;
-    engine->presetCount = 0;
-    ASSERT_TRUE(writeSettingsFile(path, record, -1, 0, 5, *engine));
+    ASSERT_TRUE(writeSettingsFile(path, record, {-1, 0, 0, 5}, parsePresetText(slot0Text), *library));
     EXPECT_EQ(readBytes(path), std::string(standardHead) + recordBytes(-1, 0, 0, 5, 0) + currentLine);
 }
 
@@ -58,8 +50,7 @@ TEST_F(SettingsFileTest, ReadThenWriteKeepsEveryReservedByte) {
     EXPECT_EQ(record.presetIndex, 3);
     EXPECT_EQ(line, currentLine);
 
-    engine->presetCount = 0;
-    ASSERT_TRUE(writeSettingsFile(path, record, 1, 0, -1, *engine));
+    ASSERT_TRUE(writeSettingsFile(path, record, {1, 0, 1, -1}, parsePresetText(slot0Text), *library));
     const std::string written = readBytes(path);
     EXPECT_EQ(reservedOf(written), recordBytes(0, 0, 0, 0, 0, 17, 7).substr(20));
     EXPECT_EQ(written.substr(std::strlen(standardHead), 20), recordBytes(1, 0, 1, -1, 0).substr(0, 20));
@@ -108,7 +99,8 @@ TEST_F(SettingsFileTest, MissingFileReadsNothing) {
 }
 
 TEST_F(SettingsFileTest, UnwritablePlaceIsReported) {
-    EXPECT_FALSE(writeSettingsFile(temp.file("missing") + pathSeparator + "PyroLum.cfg", record, 0, 0, -1, *engine));
+    EXPECT_FALSE(writeSettingsFile(temp.file("missing") + pathSeparator + "PyroLum.cfg", record, {0, 0, 0, -1},
+                                   parsePresetText(slot0Text), *library));
 }
 
 TEST(SettingsRecordTest, ProcessRecordStartsAllZero) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include "tests/win32/dialogs/DialogTestSupport.h"
 #include "render/PresetParams.h"
+#include "saver/SaverStart.h"
 #include "settings/SaverSettings.h"
 #include "settings/SettingsRecord.h"
 #include "ui/Application.h"
@@ -23,7 +24,7 @@ class ConfigureFormTest : public DialogTest {};
 TEST_F(ConfigureFormTest, WithoutSettingsFileOpensAt640x480WithTheFirstPresetAndRandomPresets) {
     addPresetFiles(3);
     open();
-    EXPECT_EQ(engine().presetCount, 3);
+    EXPECT_EQ(engine().presetLibrary.presetCount, 3);
     EXPECT_EQ(dialog().presetsCB->count(), 3);
     EXPECT_EQ(dialog().modesCB->item(dialog().modesCB->itemIndex()), "640x480");
     EXPECT_FALSE(dialog().intrlCBX->checked());
@@ -266,7 +267,7 @@ TEST_F(ConfigureFormTest, PreviewShowsThroughTheFrame) {
 TEST_F(ConfigureFormTest, ScanStopsWhenTheLibraryIsFull) {
     addPresetFiles(presetSlotCount + 2);
     open();
-    EXPECT_EQ(engine().presetCount, presetSlotCount);
+    EXPECT_EQ(engine().presetLibrary.presetCount, presetSlotCount);
     EXPECT_EQ(dialog().presetsCB->count(), presetSlotCount);
 }
 
@@ -284,7 +285,7 @@ TEST_F(ConfigureFormTest, ClosingWritesTheSettingsTheSaverReadsBack) {
     const std::string parameters = formatPresetParams(engine().currentParams());
     std::vector<std::string> slots;
     for (int k = 0; k < 2; ++k)
-        slots.emplace_back(engine().presetLibrary + k * presetSlotSize, presetSlotSize);
+        slots.emplace_back(engine().presetLibrary.slots + k * presetSlotSize, presetSlotSize);
 
     closeDialog();
 
@@ -300,7 +301,7 @@ TEST_F(ConfigureFormTest, ClosingWritesTheSettingsTheSaverReadsBack) {
     auto saver = std::make_unique<Pyrolux>(&view, 1);
     applySaverSettings(*settings, *saver, view);
     EXPECT_EQ(formatPresetParams(saver->currentParams()), parameters);
-    EXPECT_EQ(saver->presetCount, 2);
+    EXPECT_EQ(saver->presetLibrary.presetCount, 2);
     EXPECT_EQ(saver->randomPreset, 0);
     EXPECT_EQ(view.interlaced, 1);
 }

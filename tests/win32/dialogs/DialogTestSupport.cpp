@@ -243,5 +243,5 @@ void DialogTest::writeSettingsFile(int32_t modeIndex, int32_t interlaced, int32_
 }
 
 std::string DialogTest::slotText(int k) {
-    return std::string(engine().presetLibrary + static_cast<size_t>(k) * presetSlotSize);
+    return std::string(engine().presetLibrary.slots + static_cast<size_t>(k) * presetSlotSize);
 }

@@ -58,7 +58,7 @@ TEST_F(SavePresetTest, SavingWritesTheFileAddsTheEntryAndTheNextTickSelectsIt) {
     EXPECT_EQ(dialog().presetsCB->count(), 3);
     EXPECT_EQ(dialog().presetsCB->item(2), "Comet");
     EXPECT_EQ(slotText(2), "<Comet>" + parameters + "\n\n");
-    EXPECT_EQ(engine().presetCount, 3);
+    EXPECT_EQ(engine().presetLibrary.presetCount, 3);
     EXPECT_EQ(engine().randomPreset, 0);
     EXPECT_EQ(engine().presetIndex, 2);
     EXPECT_EQ(engine().burstCountdown, -1);
@@ -84,7 +84,7 @@ TEST_F(SavePresetTest, YesOverTheFileOfAListedPresetGivesItsEntryAndSlotTheNewTe
     EXPECT_EQ(listed().size(), 2u);
     EXPECT_EQ(listed()[k], "PRESET0");
     EXPECT_EQ(slotText(k), "<PRESET0>" + parameters + "\n\n");
-    EXPECT_EQ(engine().presetCount, 2);
+    EXPECT_EQ(engine().presetLibrary.presetCount, 2);
     EXPECT_EQ(engine().presetIndex, k);
 
     // A preset saved while the dialog runs, saved again under its name.
@@ -154,7 +154,7 @@ TEST_F(SavePresetTest, CancelInTheQuestionOrTheNamingDialogWritesNothing) {
     EXPECT_EQ(readFile(path("Old.pyl")), "old content\n");
     EXPECT_FALSE(fileExists(path("Fresh.pyl")));
     EXPECT_EQ(dialog().presetsCB->count(), 2);
-    EXPECT_EQ(engine().presetCount, 2);
+    EXPECT_EQ(engine().presetLibrary.presetCount, 2);
 }
 
 struct RefusedName {
@@ -180,7 +180,7 @@ TEST_P(RefusedNameTest, SaysWhyAndAsksAgainWithTheTextsLeft) {
     EXPECT_EQ(script.messages[0], refusedNameMessage(refused.problem));
     EXPECT_EQ(nameShownAgain, refused.name);
     EXPECT_EQ(dialog().presetsCB->count(), 2);
-    EXPECT_EQ(engine().presetCount, 2);
+    EXPECT_EQ(engine().presetLibrary.presetCount, 2);
     EXPECT_EQ(listPresetFiles(dir.path().c_str()).size(), 2u);
 }
 
@@ -197,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
                          });
 
 TEST_F(SavePresetTest, AFullLibraryRefusesToSaveAndWritesNothing) {
-    engine().presetCount = presetSlotCount;
+    engine().presetLibrary.presetCount = presetSlotCount;
     ModalScript script;
     script.then(messageBoxShown(ui::application.title().c_str()), answer(IDOK));
     save(script);
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0], fullLibraryMessage());
-    EXPECT_EQ(engine().presetCount, presetSlotCount);
+    EXPECT_EQ(engine().presetLibrary.presetCount, presetSlotCount);
     EXPECT_EQ(listPresetFiles(dir.path().c_str()).size(), 2u);
 }
 
@@ -218,7 +218,7 @@ TEST_F(SavePresetTest, AFileThatCantBeWrittenIsReportedAndAddsNothing) {
     ASSERT_EQ(script.messages.size(), 2u);
     EXPECT_EQ(script.messages[1], unwrittenPresetMessage(path("Blocked.pyl")));
     EXPECT_EQ(dialog().presetsCB->count(), 2);
-    EXPECT_EQ(engine().presetCount, 2);
+    EXPECT_EQ(engine().presetLibrary.presetCount, 2);
     RemoveDirectoryA(path("Blocked.pyl").c_str());
 }
 

@@ -51,16 +51,16 @@ TEST_F(AppletTest, EveryResizeStartsAFreshEngineOnAFreshView) {
     EXPECT_EQ(applet->bursts.view()->displayBuffer, nullptr);
     EXPECT_EQ(applet->bursts.engine()->view, applet->bursts.view());
     EXPECT_EQ(applet->bursts.view()->frameCount, 1);  // one step, nothing painted yet
-    EXPECT_EQ(applet->bursts.engine()->presetCount, 18);
+    EXPECT_EQ(applet->bursts.engine()->presetLibrary.presetCount, 18);
     EXPECT_EQ(applet->bursts.engine()->randomPreset, 1);
     EXPECT_GE(applet->bursts.engine()->presetIndex, 0);  // the burst's own random pick
     EXPECT_LT(applet->bursts.engine()->presetIndex, 18);
 
     for (int tick = 0; tick < 5; ++tick)
         applet->Timer1Timer();
-    applet->bursts.engine()->presetCount = 3;  // marks the running engine
+    applet->bursts.engine()->presetLibrary.presetCount = 3;  // marks the running engine
     applet->setBounds(0, 0, 400, 300);
-    EXPECT_EQ(applet->bursts.engine()->presetCount, 18);
+    EXPECT_EQ(applet->bursts.engine()->presetLibrary.presetCount, 18);
     EXPECT_EQ(applet->bursts.view()->frameCount, 1);
 }
 

@@ -25,11 +25,11 @@ struct StoredSettings {
 void writeSettings(const std::string& dir, const StoredSettings& stored) {
     SpView view(320, 240, 1);
     Pyrolux engine(&view, 1);
-    engine.randomPreset = stored.randomPreset;
-    engine.presetCount = stored.presetCount;
+    engine.presetLibrary.presetCount = stored.presetCount;
     SettingsRecord record{};
-    ASSERT_TRUE(writeSettingsFile(*settingsFilePath(dir.c_str()), record, stored.modeIndex, stored.interlaced,
-                                  stored.presetIndex, engine));
+    const DialogChoices choices{stored.modeIndex, stored.interlaced, stored.randomPreset, stored.presetIndex};
+    ASSERT_TRUE(writeSettingsFile(*settingsFilePath(dir.c_str()), record, choices, engine.currentParams(),
+                                  engine.presetLibrary));
 }
 
 // Records the step count at every paint instead of drawing.
@@ -124,7 +124,7 @@ TEST_F(FullScreenTest, StoredFlagsAndPresetReachViewAndEngine) {
     ASSERT_NE(saver->bursts.engine(), nullptr);
     EXPECT_EQ(saver->bursts.view()->interlaced, 1);
     EXPECT_EQ(saver->bursts.engine()->randomPreset, 0);
-    EXPECT_EQ(saver->bursts.engine()->presetCount, 19);
+    EXPECT_EQ(saver->bursts.engine()->presetLibrary.presetCount, 19);
     EXPECT_EQ(formatPresetParams(saver->bursts.engine()->currentParams()),
               formatPresetParams(parsePresetText(builtinPresetTexts[3])));
 }

@@ -1,0 +1,67 @@
+#include "saver/SaverStart.h"
+#include "saver/PicturePlacement.h"
+#include "tests/unit/settings/SettingsFileBytes.h"
+#include "tests/unit/settings/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr const char* currentLine = "<currr>11.2.3.4.5.6.7.8.9.10.11.12.1.180.180.\n";
+
+class SaverStartTest : public ::testing::Test {
+protected:
+    TempDir temp;
+    std::unique_ptr<SpView> view;
+
+    // Reads the file as the saver starts and gives the engine it would run.
+    std::unique_ptr<Pyrolux> start(const std::string& fileBytes) {
+        const std::string path = temp.file("PyroLum.cfg");
+        writeBytes(path, fileBytes);
+        std::optional<SaverSettings> settings = readSaverSettings(path);
+        if (!settings)
+            return nullptr;
+        const PicturePlacement placement = placeSaverPictureForMode(1024, 768, settings->record.modeIndex);
+        view = std::make_unique<SpView>(placement.view.width, placement.view.height, 1);
+        auto engine = std::make_unique<Pyrolux>(view.get(), 1);
+        applySaverSettings(*settings, *engine, *view);
+        return engine;
+    }
+};
+
+TEST_F(SaverStartTest, TakesFlagsLibraryAndPresetFromTheFile) {
+    const std::string slot = "<Slot>100.2.3.4.5.6.7.8.9.10.11.12.1.180.180.\n";
+    struct Case {
+        int32_t presetIndex, redBase;
+    };
+    for (const Case& c : {Case{-1, 11}, Case{0, 100}, Case{1, 11}}) {
+        auto engine = start(standardHead + recordBytes(2, 1, 0, c.presetIndex, 1) + currentLine + slotBytes(slot));
+        ASSERT_NE(engine, nullptr);
+        EXPECT_EQ(view->workWidth, 256);
+        EXPECT_EQ(view->workHeight, 192);
+        EXPECT_EQ(view->interlaced, 1);
+        EXPECT_EQ(engine->randomPreset, 0);
+        EXPECT_EQ(engine->presetLibrary.presetCount, 1);
+        EXPECT_EQ(engine->presetLibrary.slot(0), slot);
+        EXPECT_EQ(engine->redBase, c.redBase) << c.presetIndex;
+    }
+}
+
+TEST_F(SaverStartTest, DamagedSettingsStillRunSafely) {
+    const std::string record = standardHead + recordBytes(0, 0, 0, -1, 4);
+    for (const std::string& file : {
+             standardHead + recordBytes(0, 0, 1, -1, 0) + currentLine,  // random presets, empty library
+             record,                                                    // ends right after the record
+             record + "<currr>1.2.3",                                   // ends inside the parameters line
+         }) {
+        auto engine = start(file);
+        ASSERT_NE(engine, nullptr);
+        for (int i = 0; i < 3; ++i)
+            engine->step();
+        EXPECT_EQ(engine->presetLibrary.presetCount, 0);
+    }
+}
+
+}  // namespace
