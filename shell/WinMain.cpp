@@ -1,7 +1,6 @@
 // The entry point: picks the run mode from the command line, runs it, destroys the
 // forms it made, and always ends with exit code 0.
 #include <windows.h>
-#include <exception>
 #include "shell/Instance.h"
 #include "shell/RunMode.h"
 #include "shell/Starters.h"
@@ -28,8 +27,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
         }
         ui::application.setTitle("Pyrolume");
         ui::application.run();
-    } catch (const std::exception& error) {
-        ui::application.showException(error);
+    } catch (...) {
+        ui::application.showCurrentException();
     }
     ui::application.destroyForms();
     releaseInstance();

@@ -1,5 +1,7 @@
 #include "ui/Application.h"
 
+#include <exception>
+
 namespace ui {
 
 Application application;
@@ -93,8 +95,14 @@ void Application::terminate() {
     PostQuitMessage(0);
 }
 
-void Application::showException(const std::exception& error) {
-    MessageBoxA(nullptr, error.what(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+void Application::showCurrentException() {
+    std::string message = "An unexpected error occurred.";
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        message = error.what();
+    } catch (...) {}
+    MessageBoxA(nullptr, message.c_str(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 }  // namespace ui

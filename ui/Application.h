@@ -2,7 +2,6 @@
 // runs the message loop and shows the exception report. One per process.
 #pragma once
 #include <windows.h>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,17 +47,18 @@ public:
     void terminate();
     bool terminated() const { return terminated_; }
 
-    // The exception report: a message box with the exception's message, captioned
-    // with the title.
-    void showException(const std::exception& error);
+    // The exception report of the exception being handled (call it inside a catch
+    // block): a message box with its message, or with a generic one for anything that
+    // isn't a std::exception, captioned with the title.
+    void showCurrentException();
 
-    // Runs an event handler, reporting an exception instead of letting it pass.
+    // Runs an event handler, reporting whatever it throws instead of letting it pass.
     template <class Handler>
     void guarded(Handler&& handler) {
         try {
             handler();
-        } catch (const std::exception& error) {
-            showException(error);
+        } catch (...) {
+            showCurrentException();
         }
     }
 

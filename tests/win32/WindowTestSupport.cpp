@@ -1,23 +1,48 @@
 #include "tests/win32/WindowTestSupport.h"
+#include <algorithm>
 #include <vector>
 #include "ui/Application.h"
 
-void pumpMessages(DWORD milliseconds) {
-    DWORD end = GetTickCount() + milliseconds;
+bool pumpUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds) {
+    constexpr DWORD pollMilliseconds = 10;
+    const DWORD end = GetTickCount() + timeoutMilliseconds;
     for (;;) {
         // Checked after every message: a timer slower than its interval never lets the
         // queue run empty.
-        DWORD now = GetTickCount();
+        if (condition())
+            return true;
+        const DWORD now = GetTickCount();
         if (static_cast<int32_t>(end - now) <= 0)
-            return;
+            return false;
         MSG message;
         if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min(end - now, pollMilliseconds), QS_ALLINPUT);
         }
     }
+}
+
+namespace {
+
+BOOL CALLBACK noteUnpainted(HWND window, LPARAM unpainted) {
+    if (GetUpdateRect(window, nullptr, FALSE))
+        *reinterpret_cast<bool*>(unpainted) = true;
+    return TRUE;
+}
+
+bool nothingToPaint(HWND window) {
+    bool unpainted = false;
+    noteUnpainted(window, reinterpret_cast<LPARAM>(&unpainted));
+    EnumChildWindows(window, noteUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+    return !unpainted;
+}
+
+}  // namespace
+
+bool pumpUntilPainted(HWND window, DWORD timeoutMilliseconds) {
+    return pumpUntil([window] { return nothingToPaint(window); }, timeoutMilliseconds);
 }
 
 void resetApplication() {

@@ -1,12 +1,22 @@
-// Helpers shared by the window tests: message pumping, a foreign host window, a
-// fresh temporary directory, and reading back what a window shows.
+// Helpers shared by the window tests: message pumping until a condition holds, a
+// foreign host window, a fresh temporary directory, and reading back what a window shows.
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <functional>
 #include <string>
 
-// Handles messages for the given time (the timers tick meanwhile).
-void pumpMessages(DWORD milliseconds);
+// Long enough for anything a test waits for on a loaded machine; a wait that passes
+// ends as soon as its condition holds.
+constexpr DWORD defaultTimeoutMilliseconds = 10000;
+
+// Handles messages (the timers tick meanwhile) until condition() holds or the timeout
+// has passed, and returns whether it held. The condition is checked before the first
+// message, after every message and at least every 10 ms, so it may watch anything.
+bool pumpUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds = defaultTimeoutMilliseconds);
+
+// pumpUntil the window and every window inside it have nothing left to paint.
+bool pumpUntilPainted(HWND window, DWORD timeoutMilliseconds = defaultTimeoutMilliseconds);
 
 // Makes the application usable again after a test terminated it.
 void resetApplication();

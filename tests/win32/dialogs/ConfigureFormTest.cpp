@@ -251,7 +251,7 @@ TEST_F(ConfigureFormTest, ExactlyOneMmxLabelShows) {
 TEST_F(ConfigureFormTest, PreviewShowsThroughTheFrame) {
     open();
     dialog().Timer1.setEnabled(false);
-    pumpMessages(100);
+    ASSERT_TRUE(pumpUntilPainted(dialog().handle()));
     SpView& view = *dialog().bursts.view();
     for (int i = 0; i < 300 * 300; ++i)
         view.displayBuffer[i] = 0x204060u + static_cast<uint32_t>(i % 300);

@@ -63,9 +63,8 @@ TEST_F(NamePresetTest, WindowAndEditsTakeTheSlateBlueAndTabRunsThroughFieldsAndB
     uint32_t editGround = 0;
     std::vector<HWND> focused;
     showWith([&](HWND window) {
-        pumpMessages(100);
         naming().prName->setText("");
-        pumpMessages(50);
+        EXPECT_TRUE(pumpUntilPainted(window));
         editGround = clientPixel(naming().prName->handle(), 150, 10);
         focused.push_back(GetFocus());
         for (int press = 0; press < 5; ++press) {

@@ -67,32 +67,37 @@ TEST_F(AppletTest, EveryResizeStartsAFreshEngineOnAFreshView) {
 TEST_F(AppletTest, TheScreenShowsTheBurstsStretchedOverTheHostsClientArea) {
     HostWindow host(400, 300);
     auto applet = showIn(host);
-    pumpMessages(1000);  // the timer steps and paints
+    // A second of the preview's pace: the timer steps and paints.
+    ASSERT_TRUE(pumpUntil([&] { return applet->bursts.view() && applet->bursts.view()->frameCount >= 20; }));
     applet->Timer1.setEnabled(false);
-    ASSERT_NE(applet->bursts.view(), nullptr);
     applet->FormPaint();
-    GdiFlush();
     // At 400 x 300 every working pixel is a 2 x 2 block; rows are stored bottom-up.
     const SpView& view = *applet->bursts.view();
     std::vector<POINT> samples = {{0, 0}, {399, 0}, {0, 299}, {399, 299}};
     for (int y = 1; y < 300; y += 6)
         for (int x = 1; x < 400; x += 6)
             samples.push_back({x, y});
-    HDC screen = GetDC(nullptr);
     int lit = 0, differing = 0;
-    for (const POINT& sample : samples) {
-        POINT at = sample;
-        ClientToScreen(host.handle(), &at);
-        const COLORREF shown = GetPixel(screen, at.x, at.y);
-        const uint32_t shownRgb = (GetRValue(shown) << 16) | (GetGValue(shown) << 8) | GetBValue(shown);
-        const uint32_t drawn =
-            view.workBuffer[(view.workHeight - 1 - sample.y / 2) * view.workWidth + sample.x / 2] & 0xFFFFFF;
-        if (shownRgb != drawn)
-            ++differing;
-        if (shownRgb != 0)
-            ++lit;
-    }
-    ReleaseDC(nullptr, screen);
+    const auto compare = [&] {
+        lit = differing = 0;
+        HDC screen = GetDC(nullptr);
+        for (const POINT& sample : samples) {
+            POINT at = sample;
+            ClientToScreen(host.handle(), &at);
+            const COLORREF shown = GetPixel(screen, at.x, at.y);
+            const uint32_t shownRgb = (GetRValue(shown) << 16) | (GetGValue(shown) << 8) | GetBValue(shown);
+            const uint32_t drawn =
+                view.workBuffer[(view.workHeight - 1 - sample.y / 2) * view.workWidth + sample.x / 2] & 0xFFFFFF;
+            if (shownRgb != drawn)
+                ++differing;
+            if (shownRgb != 0)
+                ++lit;
+        }
+        ReleaseDC(nullptr, screen);
+        return differing == 0;
+    };
+    // The window's picture reaches the screen a little after it is drawn.
+    pumpUntil(compare);
     EXPECT_EQ(differing, 0);
     EXPECT_GT(lit, 0) << "no burst on the screen";
 }

@@ -189,8 +189,7 @@ TEST_F(FullScreenTest, ClosingDuringATickLeavesNothingToStep) {
 TEST_F(FullScreenTest, TheTimerDrivesTheStepsFromTheMessageLoop) {
     writeSettings(dir.path(), StoredSettings());
     auto saver = makeSaver<CountingFullScreen>();
-    pumpMessages(200);
-    EXPECT_GT(saver->stepCount, 0);
+    ASSERT_TRUE(pumpUntil([&] { return saver->stepCount >= 14; }));
     EXPECT_EQ(saver->stepCount % 7, 0);
 }
 

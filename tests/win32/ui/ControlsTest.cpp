@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         resetApplication();
         form.create();
-        pumpMessages(50);
+        ASSERT_TRUE(pumpUntilPainted(form.handle()));
     }
     void TearDown() override { resetApplication(); }
 
@@ -127,7 +127,7 @@ TEST_F(ControlsTest, ComboBoxKeepsItsClosedHeightAndDropsAsManyRowsAsItHasUpToIt
 TEST_F(ControlsTest, ControlsDrawOnTheirOwnColours) {
     ui::Label label(box(), {10, 20, 100, 16}, "Label", font, RGB(10, 200, 30));
     ui::ComboBox list(box(), {10, 60, 145, 24}, font, RGB(200, 40, 10));
-    pumpMessages(100);
+    ASSERT_TRUE(pumpUntilPainted(form.handle()));
     // A corner of the label's box is background; the combo box's field is its colour.
     EXPECT_EQ(clientPixel(label.handle(), 0, 0), 0x0AC81Eu);
     EXPECT_EQ(clientPixel(list.handle(), 5, 12), 0xC8280Au);
@@ -153,7 +153,7 @@ TEST_F(ControlsTest, ImageShowsItsPictureAndHintOrJustItsColour) {
     ui::Image ramp(box(), {10, 20, 97, 8}, "ART_RAMP_RED", formColor);
     ui::Image missing(box(), {10, 40, 20, 20}, "ART_NOTHING", formColor);
     ramp.setHint("red");
-    pumpMessages(100);
+    ASSERT_TRUE(pumpUntilPainted(form.handle()));
 
     ASSERT_EQ(ramp.picture().width, 97);
     // The picture's top-left pixel is its last stored row's first one.
@@ -169,7 +169,7 @@ TEST_F(ControlsTest, ImageShowsItsPictureAndHintOrJustItsColour) {
 TEST_F(ControlsTest, ImageLeavesAnAreaToItsParent) {
     ui::Image frame(form.handle(), {0, 0, 100, 100}, "ART_FRAME", formColor);
     frame.leaveToParent(RECT{20, 20, 60, 60});
-    pumpMessages(100);
+    ASSERT_TRUE(pumpUntilPainted(form.handle()));
     HDC context = GetDC(form.handle());
     RECT inside = {25, 25, 55, 55};
     HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -200,7 +200,7 @@ TEST_F(ControlsTest, SpeedButtonWithoutItsPictureShowsItsCaptionAndStillClicks) 
     ui::SpeedButton button(box(), {10, 20, 84, 33}, "ART_NOTHING", "Save", font, formColor);
     int clicks = 0;
     button.OnClick = [&] { ++clicks; };
-    pumpMessages(100);
+    ASSERT_TRUE(pumpUntilPainted(form.handle()));
     bool textDrawn = false;
     for (int x = 0; x < 84 && !textDrawn; ++x)
         for (int y = 0; y < 33 && !textDrawn; ++y)

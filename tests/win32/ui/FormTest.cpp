@@ -1,11 +1,14 @@
 // The form layer: messages reach the named handlers, design properties shape the
 // window, a close may be refused, modal loops end for each of their reasons, the
-// application destroys its forms in order, timers tick only when enabled and throw
-// without a window, and an exception in a handler becomes the exception report.
+// application destroys its forms in order, timers tick only when enabled, at their
+// interval by the clock, and throw without a window, and whatever a handler throws
+// becomes the exception report.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -24,8 +27,8 @@ public:
     int lastX = 0, lastY = 0;
     WORD lastKey = 0;
     ui::TMouseButton lastButton = ui::mbLeft;
-    bool throwOnPaint = false;
-    int refusedCloses = 0;  // close requests that FormCloseQuery refuses, first ones first
+    std::function<void()> paintThrows;  // called in FormPaint when set
+    int refusedCloses = 0;              // close requests that FormCloseQuery refuses, first ones first
 
     void FormCreate() override { events.push_back("create"); }
     void FormShow() override {
@@ -34,8 +37,8 @@ public:
     }
     void FormPaint() override {
         events.push_back("paint");
-        if (throwOnPaint)
-            throw std::runtime_error("paint failed");
+        if (paintThrows)
+            paintThrows();
     }
     void FormResize() override { events.push_back("resize"); }
     void FormKeyDown(WORD key) override {
@@ -161,7 +164,7 @@ TEST_F(FormTest, PaintMessageRaisesPaint) {
     ProbeForm form;
     form.Visible = true;
     form.create();
-    pumpMessages(50);
+    ASSERT_TRUE(pumpUntilPainted(form.handle()));
     form.events.clear();
     InvalidateRect(form.handle(), nullptr, TRUE);
     UpdateWindow(form.handle());
@@ -294,29 +297,46 @@ TEST_F(FormTest, ParentedFormUnderADeadParentShowsNothing) {
     EXPECT_EQ(form.handle(), nullptr);
 }
 
+// Beside a reference timer of the same interval that runs throughout: once it has ticked
+// a few times, a disabled timer has had its chances too.
 TEST_F(FormTest, TimerTicksOnlyWhileEnabled) {
-    int ticks = 0;
+    int ticks = 0, reference = 0;
     ui::Timer timer(10, false, [&ticks] { ++ticks; });
-    pumpMessages(80);
+    ui::Timer referenceTimer(10, true, [&reference] { ++reference; });
+    ASSERT_TRUE(pumpUntil([&] { return reference >= 5; }));
     EXPECT_EQ(ticks, 0);
     timer.setEnabled(true);
-    pumpMessages(150);
-    EXPECT_GT(ticks, 0);
+    ASSERT_TRUE(pumpUntil([&] { return ticks > 0; }));
     timer.setEnabled(false);
-    int stopped = ticks;
-    pumpMessages(80);
+    const int stopped = ticks;
+    reference = 0;
+    ASSERT_TRUE(pumpUntil([&] { return reference >= 5; }));
     EXPECT_EQ(ticks, stopped);
 }
 
+// Measured with the clock, so that a loaded machine delays the ticks without changing
+// the verdict: the new interval, not the one the timer was made with, sets the time to
+// the first tick and between ticks, and a timer never comes early.
 TEST_F(FormTest, TimerIntervalSetsThePace) {
-    int fast = 0, slow = 0;
-    ui::Timer fastTimer(10, true, [&fast] { ++fast; });
-    ui::Timer slowTimer(1000, true, [&slow] { ++slow; });
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> fastTicks, slowTicks;
+    ui::Timer fastTimer(10, true, [&fastTicks] { fastTicks.push_back(Clock::now()); });
+    ui::Timer slowTimer(1000, true, [&slowTicks] { slowTicks.push_back(Clock::now()); });
+    const Clock::time_point set = Clock::now();
     slowTimer.setInterval(200);
-    pumpMessages(450);
-    EXPECT_GE(slow, 1);
-    EXPECT_LE(slow, 3);
-    EXPECT_GT(fast, slow);
+    ASSERT_TRUE(pumpUntil([&] { return slowTicks.size() >= 3; }));
+    const auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const auto meanInterval = [&](const std::vector<Clock::time_point>& ticks) {
+        return milliseconds(ticks.back() - ticks.front()) / static_cast<double>(ticks.size() - 1);
+    };
+    // The system's timers count in whole milliseconds of their own clock.
+    constexpr double clockSlack = 16;
+    EXPECT_GE(milliseconds(slowTicks.front() - set), 200 - clockSlack);
+    EXPECT_LT(milliseconds(slowTicks.front() - set), 900);
+    EXPECT_GE(meanInterval(slowTicks), 200 - clockSlack);
+    EXPECT_LT(meanInterval(slowTicks), 900);
+    ASSERT_GE(fastTicks.size(), 2u);
+    EXPECT_LT(meanInterval(fastTicks), meanInterval(slowTicks));
 }
 
 LRESULT CALLBACK refuseEveryWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -347,32 +367,44 @@ BOOL CALLBACK collectStaticText(HWND child, LPARAM text) {
     return TRUE;
 }
 
-// The report is a real message box; a second thread reads and dismisses it.
-TEST_F(FormTest, ExceptionInAHandlerIsReportedWithItsMessageAndTheTitle) {
+// The report is a real message box; a second thread reads and dismisses it. What isn't
+// a std::exception has no message of its own and gets a generic one.
+TEST_F(FormTest, WhateverAHandlerThrowsIsReportedWithTheTitle) {
+    const struct {
+        const char* kind;
+        std::function<void()> thrower;
+        const char* report;
+    } cases[] = {
+        {"std::exception", [] { throw std::runtime_error("paint failed"); }, "paint failed"},
+        {"int", [] { throw 42; }, "An unexpected error occurred."},
+    };
     ui::application.setTitle("Pyrolume");
-    std::atomic<bool> found{false};
-    std::string text;
-    std::thread reader([&found, &text] {
-        for (int tries = 0; tries < 200 && !found; ++tries) {
-            HWND box = FindWindowA("#32770", "Pyrolume");
-            if (box) {
-                EnumChildWindows(box, collectStaticText, reinterpret_cast<LPARAM>(&text));
-                found = true;
-                PostMessageA(box, WM_COMMAND, IDOK, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::atomic<bool> found{false};
+        std::string text;
+        std::thread reader([&found, &text] {
+            for (int tries = 0; tries < 200 && !found; ++tries) {
+                HWND box = FindWindowA("#32770", "Pyrolume");
+                if (box) {
+                    EnumChildWindows(box, collectStaticText, reinterpret_cast<LPARAM>(&text));
+                    found = true;
+                    PostMessageA(box, WM_COMMAND, IDOK, 0);
+                }
+                Sleep(25);
             }
-            Sleep(25);
-        }
-    });
-    ProbeForm form;
-    form.throwOnPaint = true;
-    form.Visible = true;
-    form.create();
-    InvalidateRect(form.handle(), nullptr, TRUE);
-    UpdateWindow(form.handle());  // returns once the report is dismissed
-    reader.join();
-    EXPECT_TRUE(found);
-    EXPECT_EQ(text, "paint failed");
-    EXPECT_TRUE(IsWindow(form.handle()));  // the program goes on
+        });
+        ProbeForm form;
+        form.paintThrows = c.thrower;
+        form.Visible = true;
+        form.create();
+        InvalidateRect(form.handle(), nullptr, TRUE);
+        UpdateWindow(form.handle());  // returns once the report is dismissed
+        reader.join();
+        EXPECT_TRUE(found);
+        EXPECT_EQ(text, c.report);
+        EXPECT_TRUE(IsWindow(form.handle()));  // the program goes on
+    }
 }
 
 }  // namespace

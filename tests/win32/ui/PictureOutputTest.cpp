@@ -22,7 +22,7 @@ protected:
         canvas.setBounds(0, 0, 420, 420);
         canvas.Visible = true;
         canvas.create();
-        pumpMessages(100);  // let the background be painted first
+        ASSERT_TRUE(pumpUntilPainted(canvas.handle()));  // the background first
     }
     uint32_t at(int x, int y) { return clientPixel(canvas.handle(), x, y); }
 

@@ -89,7 +89,7 @@ TEST_F(SliderWindowTest, WritesDrawAtOnceAndTheFirstBuildsThePicturesAtTheRealSi
 }
 
 TEST_F(SliderWindowTest, PaintRequestShowsTheFrameOverWhateverWasThere) {
-    pumpMessages(100);
+    ASSERT_TRUE(pumpUntilPainted(host->handle()));
     EXPECT_EQ(slider.cachedWidth, sliderWidth);
     HDC context = GetDC(control.handle());
     RECT client = {0, 0, sliderWidth, sliderHeight};
