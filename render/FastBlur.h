@@ -1,20 +1,40 @@
-// The fast paths of the filter routines' blur pass. Each gives the bytes of the
-// one-pixel form exactly; SpView's routines pick one by blurPath().
+// The blur pass's routines over a stretch of the flat pixel sequence: the fast paths and
+// the one-pixel forms that state what they must give. SpView's routines pick one by
+// blurPath().
 #pragma once
 #include <cstdint>
 
-// One blur pass as a filter routine runs it.
+// A stretch of one blur pass as a filter routine runs it.
 struct BlurPassJob {
     uint32_t* picture;  // the working picture, width * height pixels, rows in order
     int width;
     int height;
-    // Where the first computed pixel's two display pixels go (the routine's display
-    // start), or null for no display output.
+    // Where the pass's first pixel (width + 1) puts its two display pixels (the routine's
+    // display start), or null for no display output.
     uint32_t* display;
     // The portable routine's rule: byte 3 keeps its value, in the picture and in the
     // display, and is never blurred.
     bool keepByte3;
+    // The pixels computed, begin .. end - 1, in order, within the pass's width + 1 ..
+    // width * height - width - 2. Those before begin hold this pass's results already.
+    int begin;
+    int end;
 };
+
+using BlurStretch = void (*)(const BlurPassJob& job);
+
+// The display pixels of pixel k: each display row holds the results of width consecutive
+// pixels, and one display row is left out between two of them.
+inline uint32_t* displayOf(const BlurPassJob& job, int k) {
+    const int fromFirst = k - (job.width + 1);
+    return job.display + 4 * job.width * (fromFirst / job.width) + 2 * (fromFirst % job.width);
+}
+
+// One past the last pixel whose display pixels share a display row with pixel k's.
+inline int displayRowEnd(const BlurPassJob& job, int k) {
+    const int first = job.width + 1;
+    return first + ((k - first) / job.width + 1) * job.width;
+}
 
 void blurPassPlain(const BlurPassJob& job);
 void blurPassSse2(const BlurPassJob& job);

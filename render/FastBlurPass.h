@@ -67,11 +67,14 @@ void storePixel(uint32_t* at, uint32_t pixel) {
 // (p, k, rowEnd, w, display, left) blurs blocks from k on while they fit before rowEnd,
 // moves display and left on, and returns where it stopped.
 template <class Blocks, bool keepByte3, bool withDisplay>
-void runBlurPass(uint32_t* p, int w, int h, uint32_t* display) {
-    const int end = w * h - w - 1;  // one past the last computed pixel
-    uint32_t left = p[w];
-    for (int k = w + 1; k < end;) {
-        const int rowEnd = end - k > w ? k + w : end;
+void runBlurPass(const BlurPassJob& job) {
+    uint32_t* const p = job.picture;
+    const int w = job.width;
+    uint32_t* display = withDisplay ? displayOf(job, job.begin) : nullptr;
+    uint32_t left = p[job.begin - 1];
+    for (int k = job.begin; k < job.end;) {
+        const int displayEnd = displayRowEnd(job, k);
+        const int rowEnd = displayEnd < job.end ? displayEnd : job.end;
         k = Blocks::template blurRow<keepByte3, withDisplay>(p, k, rowEnd, w, display, left);
         for (; k < rowEnd; ++k) {
             left = averageOfFour<keepByte3>(left, p + k + 1, p + k - w, p + k + w);
@@ -82,7 +85,7 @@ void runBlurPass(uint32_t* p, int w, int h, uint32_t* display) {
                 display += 2;
             }
         }
-        if (withDisplay)
+        if (withDisplay && k == displayEnd)
             display += 2 * w;
     }
 }
@@ -91,14 +94,14 @@ template <class Blocks>
 void runBlurPass(const BlurPassJob& job) {
     if (job.display) {
         if (job.keepByte3)
-            runBlurPass<Blocks, true, true>(job.picture, job.width, job.height, job.display);
+            runBlurPass<Blocks, true, true>(job);
         else
-            runBlurPass<Blocks, false, true>(job.picture, job.width, job.height, job.display);
+            runBlurPass<Blocks, false, true>(job);
     } else {
         if (job.keepByte3)
-            runBlurPass<Blocks, true, false>(job.picture, job.width, job.height, nullptr);
+            runBlurPass<Blocks, true, false>(job);
         else
-            runBlurPass<Blocks, false, false>(job.picture, job.width, job.height, nullptr);
+            runBlurPass<Blocks, false, false>(job);
     }
 }
 

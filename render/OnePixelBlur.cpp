@@ -2,15 +2,11 @@
 // MMX form lives apart, in the one file compiled with MMX enabled.
 #include "render/OnePixelBlur.h"
 
-#include "render/SpView.h"
-
-void blurPassOnePixelPortable(SpView& view, uint32_t* display) {
+void blurPassOnePixelPortable(const BlurPassJob& job) {
     constexpr uint32_t untouchedByte = 0xFF000000u;
-    const int w = view.workWidth;
-    const int pixelCount = w * view.workHeight;
-    uint32_t* const p = view.workBuffer;
-    int computedInRow = 0;
-    for (int k = w + 1; k <= pixelCount - w - 2; ++k) {
+    const int w = job.width;
+    uint32_t* const p = job.picture;
+    for (int k = job.begin; k < job.end; ++k) {
         uint32_t blurred = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
             const uint32_t sum = ((p[k - 1] >> shift) & 0xFFu) + ((p[k + 1] >> shift) & 0xFFu) +
@@ -18,14 +14,10 @@ void blurPassOnePixelPortable(SpView& view, uint32_t* display) {
             blurred |= (sum / 4) << shift;
         }
         p[k] = (p[k] & untouchedByte) | blurred;
-        if (display == nullptr)
+        if (job.display == nullptr)
             continue;
+        uint32_t* const display = displayOf(job, k);
         display[0] = (display[0] & untouchedByte) | blurred;
         display[1] = (display[1] & untouchedByte) | blurred;
-        display += 2;
-        if (++computedInRow == w) {
-            computedInRow = 0;
-            display += 2 * w;
-        }
     }
 }

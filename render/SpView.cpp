@@ -64,52 +64,51 @@ ProcessorFeatures queryProcessor() {
 }
 #endif
 
-// One blur pass along the chosen path: keepByte3 for the portable routine's pass, not
-// for the MMX routines', which blur all four bytes. display null leaves the display
-// picture alone.
-void blurPass(SpView& view, uint32_t* display, bool keepByte3) {
-    const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3};
-    switch (blurPath()) {
+// How the chosen path computes a stretch of the pass: keepByte3 for the portable
+// routine's pass, not for the MMX routines', which blur all four bytes.
+BlurStretch stretchOf(BlurPath path, bool keepByte3) {
+    switch (path) {
     case BlurPath::onePixel:
         if (keepByte3)
-            blurPassOnePixelPortable(view, display);
+            return blurPassOnePixelPortable;
 #if PYROLUME_X86
-        else
-            blurPassOnePixelMmx(view, display);
+        return blurPassOnePixelMmx;
 #else
-        else  // without x86 there is no MMX form: the packed routines' pass is the plain one
-            blurPassPlain(job);
+        return blurPassPlain;  // without x86 there is no MMX form: the packed routines' pass is the plain one
 #endif
-        return;
     case BlurPath::plain:
-        blurPassPlain(job);
-        return;
+        return blurPassPlain;
 #if PYROLUME_X86
     case BlurPath::sse2:
-        blurPassSse2(job);
-        return;
+        return blurPassSse2;
     case BlurPath::ssse3:
-        blurPassSsse3(job);
-        return;
+        return blurPassSsse3;
     case BlurPath::avx2:
-        blurPassAvx2(job);
-        return;
+        return blurPassAvx2;
 #else
-    case BlurPath::sse2:  // never chosen: blurPathRuns says no
+    case BlurPath::sse2:       // never chosen: blurPathRuns says no
     case BlurPath::ssse3:
     case BlurPath::avx2:
-        blurPassPlain(job);
-        return;
+        break;
 #endif
     }
+    return blurPassPlain;
 }
 
-void packedBlurPass(SpView& view, uint32_t* display) {
-    blurPass(view, display, false);
+// One blur pass along the chosen path, doubled into the display pixels of half.
+void blurPass(SpView& view, DisplayHalf half, bool keepByte3) {
+    uint32_t* const display =
+        half == DisplayHalf::none ? nullptr : view.displayBuffer + displayStartOf(half, view.workWidth);
+    const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3, 0, 0};
+    view.light.blurPass(job, stretchOf(blurPath(), keepByte3), half, view.skipBlack != 0);
 }
 
-void portableBlurPass(SpView& view, uint32_t* display) {
-    blurPass(view, display, true);
+void packedBlurPass(SpView& view, DisplayHalf half) {
+    blurPass(view, half, false);
+}
+
+void portableBlurPass(SpView& view, DisplayHalf half) {
+    blurPass(view, half, true);
 }
 
 // The path in force; the first use chooses it.
@@ -158,6 +157,7 @@ SpView::SpView(int width, int height, int hasDisplay_) {
     frameCount = 0;
     interlaced = 0;
     skipDisplay = 0;
+    skipBlack = 1;
     hasDisplay = hasDisplay_;
     workWidth = width / 2;
     workHeight = height / 2;
@@ -168,6 +168,7 @@ SpView::SpView(int width, int height, int hasDisplay_) {
     std::unique_ptr<uint32_t[]> work(new uint32_t[workPixels]());
     displayBuffer = hasDisplay ? new uint32_t[4 * workPixels]() : nullptr;
     workBuffer = work.release();
+    light.reset(workWidth, workHeight);
     mmxPresent = queryProcessor().mmx ? 1 : 0;
 }
 
@@ -182,9 +183,9 @@ void SpView::filterFrame() {
     if (hasDisplay && skipDisplay) {
         // As the routine below would, in the same order, only without display rows.
         if (mmxPresent)
-            packedBlurPass(*this, nullptr);
+            packedBlurPass(*this, DisplayHalf::none);
         else
-            portableBlurPass(*this, nullptr);
+            portableBlurPass(*this, DisplayHalf::none);
         clearEdgeRows();
         return;
     }
@@ -203,9 +204,18 @@ void SpView::filterFrame() {
         blurEvenRows();
 }
 
+void SpView::picturesWritten() {
+    light.markWhole();
+}
+
+DisplayRows SpView::takeDisplayRowsWritten() {
+    return light.takeDisplayRowsWritten();
+}
+
 void SpView::clearEdgeRows() {
     if (workWidth <= 0 || workHeight <= 0)
         return;
+    light.clearedEdgeRows();
     uint32_t* const lastRow = workBuffer + static_cast<ptrdiff_t>(workHeight - 1) * workWidth;
     for (int x = 0; x < workWidth; ++x) {
         workBuffer[x] = 0;
@@ -214,21 +224,21 @@ void SpView::clearEdgeRows() {
 }
 
 void SpView::blurOddRows() {
-    packedBlurPass(*this, displayBuffer + 2 * workWidth + 2);
+    packedBlurPass(*this, DisplayHalf::odd);
     clearEdgeRows();
 }
 
 void SpView::blurEvenRows() {
-    packedBlurPass(*this, displayBuffer + 4 * workWidth + 2);
+    packedBlurPass(*this, DisplayHalf::even);
     clearEdgeRows();
 }
 
 void SpView::blurOnly() {
     clearEdgeRows();
-    packedBlurPass(*this, nullptr);
+    packedBlurPass(*this, DisplayHalf::none);
 }
 
 void SpView::blurPortable() {
-    portableBlurPass(*this, displayBuffer);
+    portableBlurPass(*this, DisplayHalf::portable);
     clearEdgeRows();
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "render/LightRegion.h"
+
 // 1 when the processor has MMX; every view construction sets it, and it picks the
 // filter routines.
 extern int mmxPresent;
@@ -41,12 +43,26 @@ public:
     // display picture alone. A tick sets it for the steps whose display rows a later
     // step overwrites before the picture is painted, and clears it after the tick.
     int skipDisplay;
+    // 1 (as made): the filter leaves out the pixels that stay black, and the display
+    // pixels that are black already, which changes no byte of either picture. 0 computes
+    // every pixel, for comparison.
+    int skipBlack;
+    // Where the pictures may hold light. The engine marks its crosses here; anyone else
+    // who writes into a picture calls picturesWritten.
+    LightRegion light;
 
     // width and height are the window picture's size in screen pixels.
     SpView(int width, int height, int hasDisplay);
     ~SpView();
     SpView(const SpView&) = delete;
     SpView& operator=(const SpView&) = delete;
+
+    // The working or the display picture was written from outside the engine: the next
+    // frame of each routine computes every pixel.
+    void picturesWritten();
+    // The display rows written since the last call (all of them before the first), for a
+    // front end that copies only those to the screen.
+    DisplayRows takeDisplayRowsWritten();
 
     // Blurs the working picture in place and, with a display buffer, doubles it into
     // half of the display rows. The engine calls it once per step.

@@ -101,6 +101,8 @@ struct ViewPair {
             const int k = static_cast<int>(nextRandom(seed) % static_cast<uint32_t>(n));
             reference.workBuffer[k] = fast.workBuffer[k] = nextRandom(seed);
         }
+        reference.picturesWritten();
+        fast.picturesWritten();
     }
 
     // The first differing pixel, or an empty text.

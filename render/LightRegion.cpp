@@ -1,0 +1,146 @@
+#include "render/LightRegion.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Beyond a row's hull only the left neighbour is lit: 255 / 4 / 4 / 4 / 4 is 0.
+constexpr int chainReach = 3;
+
+// The lit part of row y within columns from .. to, found from both ends.
+RowSpan litPart(const uint32_t* picture, int width, int y, int from, int to) {
+    const uint32_t* const row = picture + static_cast<ptrdiff_t>(y) * width;
+    RowSpan lit;
+    while (from <= to && row[from] == 0)
+        ++from;
+    while (to >= from && row[to] == 0)
+        --to;
+    lit.join(from, to);
+    return lit;
+}
+
+int familyOf(DisplayHalf half) {
+    return half == DisplayHalf::portable ? 1 : 0;
+}
+
+}  // namespace
+
+int displayStartOf(DisplayHalf half, int width) {
+    switch (half) {
+    case DisplayHalf::odd:
+        return 2 * width + 2;
+    case DisplayHalf::even:
+        return 4 * width + 2;
+    case DisplayHalf::portable:
+    case DisplayHalf::none:
+        break;
+    }
+    return 0;
+}
+
+void LightRegion::reset(int width, int height) {
+    width_ = width;
+    height_ = height;
+    rows_.assign(height > 0 ? static_cast<size_t>(height) : 0, RowSpan{});
+    for (std::vector<RowSpan>& shown : shown_)
+        shown = rows_;
+    markWhole();
+    written_ = {};
+}
+
+void LightRegion::markAll(std::vector<RowSpan>& rows) const {
+    for (RowSpan& row : rows)
+        row = {0, width_ - 1};
+}
+
+void LightRegion::markWhole() {
+    markAll(rows_);
+    for (std::vector<RowSpan>& shown : shown_)
+        markAll(shown);
+}
+
+void LightRegion::clearedEdgeRows() {
+    if (height_ <= 0)
+        return;
+    rows_.front() = {};
+    rows_.back() = {};
+}
+
+void LightRegion::noteDisplayWrites(const BlurPassJob& job, DisplayHalf half) {
+    const int displayWidth = 2 * width_;
+    const ptrdiff_t start = displayStartOf(half, width_);
+    const int first = static_cast<int>((start + (displayOf(job, job.begin) - job.display)) / displayWidth);
+    const int last = static_cast<int>((start + (displayOf(job, job.end - 1) - job.display) + 1) / displayWidth);
+    if (written_.empty()) {
+        written_ = {first, last + 1};
+        return;
+    }
+    written_.first = first < written_.first ? first : written_.first;
+    written_.end = last + 1 > written_.end ? last + 1 : written_.end;
+}
+
+void LightRegion::blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, bool skipBlack) {
+    const int w = width_;
+    const int h = height_;
+    if (w * h - 2 * w - 2 < 1)
+        return;  // no pixel to compute
+    std::vector<RowSpan>* shown = nullptr;
+    if (half != DisplayHalf::none) {
+        // The other family's routines write over this family's display pixels.
+        if (shownFamily_ != familyOf(half)) {
+            for (int other = 0; other < 3; ++other) {
+                if (familyOf(static_cast<DisplayHalf>(other)) == familyOf(half))
+                    markAll(shown_[other]);
+            }
+            shownFamily_ = familyOf(half);
+        }
+        shown = &shown_[static_cast<int>(half)];
+    }
+    // rows_[y - 1] holds this pass's light of the row above, rows_[y] and rows_[y + 1]
+    // the old light of this row and the next.
+    for (int y = 1; y <= h - 2; ++y) {
+        const int rowFirst = y == 1 ? 1 : 0;             // (0, 1) isn't computed
+        const int rowLast = y == h - 2 ? w - 2 : w - 1;  // nor (w - 1, h - 2)
+        const RowSpan here = rows_[y];
+        RowSpan need;
+        if (skipBlack) {
+            const RowSpan& above = rows_[y - 1];
+            const RowSpan& below = rows_[y + 1];
+            if (!here.empty())
+                need.join(here.first - 1, here.last);
+            need.join(below);
+            if (!below.empty() && below.first == 0)
+                need.join(w - 1, w - 1);
+            need.join(above);
+            if (!above.empty() && above.last == w - 1)
+                need.join(0, 0);
+            if (shown)
+                need.join((*shown)[y]);
+            if (!need.empty())
+                need.last += chainReach;
+            need.first = need.first < rowFirst ? rowFirst : need.first;
+            need.last = need.last > rowLast ? rowLast : need.last;
+        } else {
+            need = {rowFirst, rowLast};
+        }
+        RowSpan look = need;
+        look.join(here);
+        if (!need.empty()) {
+            job.begin = y * w + need.first;
+            job.end = y * w + need.last + 1;
+            blur(job);
+            if (shown)
+                noteDisplayWrites(job, half);
+        }
+        rows_[y] = look.empty() ? RowSpan{} : litPart(job.picture, w, y, look.first, look.last);
+        if (shown)
+            (*shown)[y] = rows_[y];
+    }
+}
+
+DisplayRows LightRegion::takeDisplayRowsWritten() {
+    const DisplayRows written = written_;
+    written_ = {};
+    return written;
+}

@@ -1,0 +1,99 @@
+// Where the working picture may hold light, row by row, so that a blur pass computes only
+// the pixels that can change and leaves the rest exactly as a full pass would.
+//
+// A pixel's new value is the average of its new left and upper neighbours and its old
+// right and lower ones, so it is certainly black where all four are black; left out, it
+// keeps its old value, which must be black too. Its display pixels keep theirs, which must
+// be black as well: the routine's last display write left them so unless it wrote light
+// there. So a pass computes, in each row, the hull of
+// - the row's old light and the pixel left of it (whose right neighbour it is),
+// - the next row's old light (lower neighbours; at column 0 also the last pixel of this
+//   row, whose flat right neighbour it is),
+// - this pass's light in the row above (upper neighbours; in the last column also the
+//   first pixel of this row, whose flat left neighbour it is),
+// - the light that the routine's last display write put into this row's display pixels,
+// and then 3 pixels more: beyond the hull only the left neighbour can be lit, and a byte
+// of at most 255 divided by 4 three times is 0. What the pass leaves lit in a row is then
+// found by looking at its ends, exactly.
+#pragma once
+#include <vector>
+
+#include "render/FastBlur.h"
+
+// Columns first .. last of one row; none when first > last.
+struct RowSpan {
+    int first = 0;
+    int last = -1;
+
+    bool empty() const { return first > last; }
+    void join(int from, int to) {
+        if (from > to)
+            return;
+        if (empty()) {
+            first = from;
+            last = to;
+            return;
+        }
+        first = from < first ? from : first;
+        last = to > last ? to : last;
+    }
+    void join(const RowSpan& other) { join(other.first, other.last); }
+};
+
+// Display rows first .. end - 1; none when first >= end.
+struct DisplayRows {
+    int first = 0;
+    int end = 0;
+
+    bool empty() const { return first >= end; }
+};
+
+// The three sets of display pixels that the filter routines write, each its own.
+enum class DisplayHalf { odd, even, portable, none };
+
+// Where a routine's first computed pixel goes in the display picture of a working
+// picture width pixels wide: blurOddRows one display row and two pixels on, blurEvenRows
+// two rows and two pixels, blurPortable at the start.
+int displayStartOf(DisplayHalf half, int width);
+
+class LightRegion {
+public:
+    // A picture of width x height working pixels whose light is not known yet: the first
+    // pass of each routine computes everything.
+    void reset(int width, int height);
+
+    // The engine lit the five-pixel cross around (x, y), 1 <= x <= width - 2 and
+    // 1 <= y <= height - 2. A black cross needs no mark: it darkens only where there was
+    // light already, or keeps black what was black.
+    void markCross(int x, int y) {
+        rows_[y - 1].join(x, x);
+        rows_[y].join(x - 1, x + 1);
+        rows_[y + 1].join(x, x);
+    }
+    // Someone else wrote into the working or the display picture: nothing is known.
+    void markWhole();
+    // Rows 0 and height - 1 were cleared.
+    void clearedEdgeRows();
+
+    // One blur pass of a routine: job gives the picture and the display start, half the
+    // display pixels the routine writes (none: no display output), blur how it computes a
+    // stretch. skipBlack false computes every pixel, as the routines are defined; the
+    // bookkeeping stays exact either way.
+    void blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, bool skipBlack);
+
+    // The display rows that the passes wrote since the last call, lit or black, and
+    // starts counting afresh. Rows outside them hold what they held at the last call.
+    DisplayRows takeDisplayRowsWritten();
+
+private:
+    void markAll(std::vector<RowSpan>& rows) const;
+    // Counts the display rows of the pixels job.begin .. job.end - 1 as written.
+    void noteDisplayWrites(const BlurPassJob& job, DisplayHalf half);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<RowSpan> rows_;      // per working row: where it may be lit
+    std::vector<RowSpan> shown_[3];  // per display half and working row: lit at its last write
+    int shownFamily_ = -1;           // 0: the MMX halves were written last, 1: the portable one
+    DisplayRows written_;
+};
