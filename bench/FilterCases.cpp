@@ -34,14 +34,6 @@ const NamedRoutine routines[] = {
     {"blurPortable", &SpView::blurPortable, 0},
 };
 
-const char* pathName(BlurPath path) {
-    for (const NamedPath& named : allPaths) {
-        if (named.path == path)
-            return named.name;
-    }
-    return "?";
-}
-
 BlurPath pathNamed(const std::string& name) {
     if (name == "best")
         return fastestBlurPath();
@@ -71,6 +63,14 @@ void fillWithNoise(SpView& view) {
 }
 
 }  // namespace
+
+const char* blurPathName(BlurPath path) {
+    for (const NamedPath& named : allPaths) {
+        if (named.path == path)
+            return named.name;
+    }
+    return "?";
+}
 
 const std::vector<PictureSize>& saverSizes() {
     static const std::vector<PictureSize> sizes = {{320, 240}, {400, 300}, {512, 384},
@@ -198,7 +198,7 @@ void printRatio(std::FILE* out, const char* label, double slow, double fast, dou
 }  // namespace
 
 void printSummary(const Figures& figures, const char* title, bool paintsIncluded, std::FILE* out) {
-    const std::string best = pathName(fastestBlurPath());
+    const std::string best = blurPathName(fastestBlurPath());
     std::fprintf(out, "\nns per working pixel, %s (fastest path here: %s)\n", title, best.c_str());
     const std::vector<BenchCase> cases = benchCases();
     std::fprintf(out, "%-26s", "case");

@@ -15,6 +15,9 @@ struct PictureSize {
     int height;
 };
 
+// A path's name as the cases spell it: "onePixel", "plain", "sse2", ...
+const char* blurPathName(BlurPath path);
+
 // The full-screen saver's picture sizes.
 const std::vector<PictureSize>& saverSizes();
 

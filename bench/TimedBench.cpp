@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/FilterCases.h"
+#include "bench/PresetTicks.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -89,15 +91,8 @@ void paintDisplay(const SpView& view) {
 }
 #endif
 
-}  // namespace
-
-int main() {
-    PaintFunction paint = nullptr;
-#ifdef _WIN32
-    MemoryScreen memoryScreen;
-    screen = &memoryScreen;
-    paint = paintDisplay;
-#endif
+// Every case at every size, then the presets' real sequences.
+void printAllFigures(PaintFunction paint) {
     Figures medians;
     Figures quickestBatches;
     const std::vector<BenchCase> cases = benchCases();
@@ -123,4 +118,34 @@ int main() {
     std::fprintf(stderr, "\n");
     printSummary(medians, "median batches", paint != nullptr, stdout);
     printSummary(quickestBatches, "quickest batches", paint != nullptr, stdout);
+    printPresetTicks(paint, stdout);
+}
+
+}  // namespace
+
+// pyrolume-bench-timed             every figure
+// pyrolume-bench-timed --presets   the presets' real sequences against the floor tick
+// pyrolume-bench-timed --floor WxH the floor tick alone at that picture size, in
+//                                  microseconds: "floor tick WxH: N us"
+int main(int argc, char** argv) {
+    PaintFunction paint = nullptr;
+#ifdef _WIN32
+    MemoryScreen memoryScreen;
+    screen = &memoryScreen;
+    paint = paintDisplay;
+#endif
+    const std::string option = argc > 1 ? argv[1] : "";
+    PictureSize size{};
+    if (option.empty()) {
+        printAllFigures(paint);
+    } else if (option == "--presets" && argc == 2) {
+        printPresetTicks(paint, stdout);
+    } else if (option == "--floor" && argc == 3 && std::sscanf(argv[2], "%dx%d", &size.width, &size.height) == 2 &&
+               size.width >= 6 && size.height >= 6) {
+        std::printf("floor tick %dx%d: %.1f us\n", size.width, size.height, floorTickMicros(size));
+    } else {
+        std::fprintf(stderr, "usage: pyrolume-bench-timed [--presets | --floor WxH]\n");
+        return 2;
+    }
+    return 0;
 }
