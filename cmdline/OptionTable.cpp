@@ -40,6 +40,10 @@ bool readWholeNumber(const std::string& text, unsigned long long max, bool hexAl
     return errno == 0 && value <= max;
 }
 
+std::string wantsWholeNumber(unsigned long long max, const std::string& value) {
+    return "wants a whole number 0 .. " + std::to_string(max) + ", not '" + value + "'";
+}
+
 std::string spelledOption(const char* name, const char* valueName) {
     return std::string("--") + name + (valueName ? std::string(" ") + valueName : "");
 }

@@ -3,6 +3,8 @@
 // its own spelling of an option and its own usage text, made from the table's rows.
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <limits>
 #include <string>
 
 enum class OptionParse { run, help, badArguments };
@@ -22,7 +24,7 @@ struct OptionRow {
     // What the option does to the choices; null for an option that is taken and ignored.
     // On false, error says what is wrong in words that follow the option as written
     // ("wants ..., not 'x'").
-    bool (*apply)(Choices& choices, const std::string& value, std::string& error);
+    std::function<bool(Choices& choices, const std::string& value, std::string& error)> apply;
 };
 
 // The option's name without its dashes, or empty when the argument is no option as dashes
@@ -38,6 +40,26 @@ std::string notAnOption(const std::string& argument);
 // A whole number written with digits only (hexadecimal after "0x" when hexAllowed), at
 // most max: no sign, no blanks, nothing after the digits.
 bool readWholeNumber(const std::string& text, unsigned long long max, bool hexAllowed, unsigned long long& value);
+
+// "wants a whole number 0 .. max, not 'value'".
+std::string wantsWholeNumber(unsigned long long max, const std::string& value);
+
+// A row for a whole number 0 .. the largest Number, written with digits only, that store
+// puts into the choices; its error text names the same bound.
+template <typename Choices, typename Number>
+OptionRow<Choices> wholeNumberRow(const char* name, const char* valueName, const char* help,
+                                  void (*store)(Choices& choices, Number number)) {
+    constexpr unsigned long long max = std::numeric_limits<Number>::max();
+    return {name, valueName, help, [store](Choices& choices, const std::string& value, std::string& error) {
+                unsigned long long number = 0;
+                if (!readWholeNumber(value, max, false, number)) {
+                    error = wantsWholeNumber(max, value);
+                    return false;
+                }
+                store(choices, static_cast<Number>(number));
+                return true;
+            }};
+}
 
 // The option as the usage text shows it: "--name VALUE", or "--name" for a flag.
 std::string spelledOption(const char* name, const char* valueName);

@@ -158,26 +158,11 @@ const HackRow optionRows[] = {
          o.verbose = true;
          return true;
      }},
-    {"seed", "S", "for checks: seed the generator with S instead of the clock",
-     [](HackOptions& o, const std::string& value, std::string& error) {
-         unsigned long long seed = 0;
-         if (!readWholeNumber(value, 0xFFFFFFFFull, false, seed)) {
-             error = "wants a whole number 0 .. 4294967295, not '" + value + "'";
-             return false;
-         }
-         o.seed = static_cast<uint32_t>(seed);
-         return true;
-     }},
-    {"steps", "N", "for checks: stop the bursts after N steps and keep showing the picture",
-     [](HackOptions& o, const std::string& value, std::string& error) {
-         unsigned long long steps = 0;
-         if (!readWholeNumber(value, 0x7FFFFFFFull, false, steps)) {
-             error = "wants a whole number 0 .. 2147483647, not '" + value + "'";
-             return false;
-         }
-         o.stepLimit = static_cast<int64_t>(steps);
-         return true;
-     }},
+    wholeNumberRow<HackOptions, uint32_t>("seed", "S", "for checks: seed the generator with S instead of the clock",
+                                          [](HackOptions& o, uint32_t seed) { o.seed = seed; }),
+    wholeNumberRow<HackOptions, int32_t>("steps", "N",
+                                         "for checks: stop the bursts after N steps and keep showing the picture",
+                                         [](HackOptions& o, int32_t steps) { o.stepLimit = steps; }),
     // The X toolkit's options, which every module takes.
     {"display", "NAME", "the X display to draw on (else DISPLAY)",
      [](HackOptions& o, const std::string& value, std::string&) {

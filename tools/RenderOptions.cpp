@@ -79,27 +79,13 @@ const RenderRow optionRows[] = {
      }},
     {"size", "WxH", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) { return readSize(value, s.options, error); }},
-    {"seed", "S", nullptr,
-     [](ParseState& s, const std::string& value, std::string& error) {
-         unsigned long long seed = 0;
-         if (!readWholeNumber(value, 0xFFFFFFFFULL, false, seed)) {
-             error = "wants a whole number 0 .. 4294967295, not '" + value + "'";
-             return false;
-         }
-         s.options.seedGiven = true;
-         s.options.seed = static_cast<uint32_t>(seed);
-         return true;
-     }},
-    {"steps", "N", nullptr,
-     [](ParseState& s, const std::string& value, std::string& error) {
-         unsigned long long steps = 0;
-         if (!readWholeNumber(value, 0x7FFFFFFFULL, false, steps)) {
-             error = "wants a whole number 0 .. 2147483647, not '" + value + "'";
-             return false;
-         }
-         s.options.steps = static_cast<int>(steps);
-         return true;
-     }},
+    wholeNumberRow<ParseState, uint32_t>("seed", "S", nullptr,
+                                         [](ParseState& s, uint32_t seed) {
+                                             s.options.seedGiven = true;
+                                             s.options.seed = seed;
+                                         }),
+    wholeNumberRow<ParseState, int32_t>("steps", "N", nullptr,
+                                        [](ParseState& s, int32_t steps) { s.options.steps = steps; }),
     {"path", "portable|mmx|best", nullptr,
      [](ParseState& s, const std::string& value, std::string& error) {
          if (value == "portable")

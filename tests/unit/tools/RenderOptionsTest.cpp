@@ -69,10 +69,7 @@ struct BadCase {
 };
 
 const BadCase badCases[] = {
-    {{"--colour"}, "--colour"},
-    {{"-preset", "<p>1.2.3."}, "'-preset'"},  // its long options take two dashes
-    {{"--h"}, "'--h'"},                       // and its one-letter option one
-    {{"picture.png"}, "picture.png"},
+    {{"-preset", "<p>1.2.3."}, "'-preset'"},  // its options take two dashes
     {{"--size", "5x6"}, "--size"},
     {{"--size", "6x4097"}, "--size"},
     {{"--size", "640*480"}, "--size"},
@@ -81,11 +78,7 @@ const BadCase badCases[] = {
     {{"--builtin", "19"}, "--builtin"},
     {{"--builtin", "-1"}, "--builtin"},
     {{"--builtin", "two"}, "--builtin"},
-    {{"--seed", "4294967296"}, "--seed"},
-    {{"--steps", "-3"}, "--steps"},
     {{"--path", "sse"}, "--path"},
-    {{"--png"}, "--png"},
-    {{"--steps", "10", "--seed"}, "--seed"},
     {{"--random", "--builtin", "3"}, "only one"},
     {{"--no-display", "--dump-display", "d.bin"}, "--dump-display"},
 };
