@@ -1,8 +1,8 @@
 ; PyrolumeSetup.exe: installs the Pyrolume screen saver for the current user, without
 ; administrator rights. The build passes VERSION, OUTFILE, SCR (the built Pyrolume.scr),
 ; ASSETS (the help page, presets and pictures), PRESET_LIST (the shipped presets, one
-; SHIPPED_PRESET line each) and DEFAULT_SETTINGS (the settings file a fresh installation
-; starts with) as defines.
+; SHIPPED_PRESET line each), DEFAULT_SETTINGS (the settings file a fresh installation
+; starts with) and LICENSE (the licence's text) as defines.
 Unicode true
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -34,7 +34,7 @@ VIAddVersionKey CompanyName "${PUBLISHER}"
 VIAddVersionKey FileDescription "${PRODUCT} screen saver setup"
 VIAddVersionKey FileVersion "${VERSION}"
 VIAddVersionKey ProductVersion "${VERSION}"
-VIAddVersionKey LegalCopyright "Copyright (C) ${PUBLISHER}"
+VIAddVersionKey LegalCopyright "Copyright (c) 2026 ${PUBLISHER}"
 
 !define MUI_ICON "${ASSETS}/Pyrolume.ico"
 !define MUI_UNICON "${ASSETS}/Pyrolume.ico"
@@ -48,6 +48,15 @@ VIAddVersionKey LegalCopyright "Copyright (C) ${PUBLISHER}"
   If you have used ${PRODUCT} before, your settings and your own presets stay as they are.$\r$\n$\r$\n\
   Click Next to continue."
 !insertmacro MUI_PAGE_WELCOME
+; The MIT licence asks nothing to be agreed to before installing: it says what the user
+; may do with the program, so the page goes on with Next.
+!define MUI_PAGE_HEADER_TEXT "Licence"
+!define MUI_PAGE_HEADER_SUBTEXT "What you may do with ${PRODUCT} ${VERSION}."
+!define MUI_LICENSEPAGE_TEXT_TOP "Pyrolume is free software under the MIT licence:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You may use, copy, change and pass on ${PRODUCT} as this licence says. \
+  Click Next to continue."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES

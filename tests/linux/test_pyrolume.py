@@ -25,6 +25,7 @@ PYROLUME = os.path.join(BUILD, "linux", "pyrolume")
 RENDER = os.path.join(BUILD, "tools", "pyrolume-render")
 TEST_WINDOW = os.path.join(BUILD, "tests", "linux", "pyrolume-test-window")
 XML = os.path.join(TOP, "linux", "pyrolume.xml")
+MAN_PAGE = os.path.join(TOP, "linux", "pyrolume.6x")
 # Screenshots worth looking at are kept here.
 SHOTS = os.environ.get("PYROLUME_LINUX_SHOTS", os.path.join(BUILD, "tests", "linux", "shots"))
 
@@ -447,11 +448,19 @@ class Modes(PyrolumeTestCase):
                 self.assertIn("pyrolume: " + message, lines[0])
                 self.assertEqual(status == 2, "pyrolume --help" in lines[0], lines[0])
 
-    def test_help_lists_the_options_on_standard_output(self):
+    def test_help_lists_the_options_on_standard_output_and_the_manual_page_explains_each(self):
         proc = self.pyrolume("--help")
         self.assertEndsWith(proc, 0)
-        self.assertIn("--window-id ID", proc.stdout.read())
+        usage = proc.stdout.read()
+        self.assertIn("--window-id ID", usage)
         self.assertEqual("", proc.stderr.read())
+        options = set(re.findall(r"--[a-z][a-z-]*", usage))
+        self.assertGreater(len(options), 25)
+        page = subprocess.run(["man", "--warnings", "-l", MAN_PAGE], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              text=True, env=dict(self.env, MANWIDTH="80", LANG="C.UTF-8"))
+        self.assertEqual("", page.stderr)
+        for option in sorted(options):
+            self.assertRegex(page.stdout, re.escape(option) + r"\b", option)
 
     def test_fps_draws_the_rates_on_the_pictures_bottom_left_as_large_as_the_window_asks(self):
         cases = [  # window, -size, the picture's bottom left corner

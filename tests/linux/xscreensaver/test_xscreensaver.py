@@ -3,6 +3,7 @@ and lintian, the daemon running the programs line the README gives, and the sett
 tool's pane and preview. tests/linux/xscreensaver/run installs the package and starts a
 private display first."""
 import glob
+import io
 import os
 import pwd
 import re
@@ -10,6 +11,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tarfile
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -146,16 +148,24 @@ class Package(unittest.TestCase):
                 files[path.lstrip(".")] = (mode, owner)
         presets = {"/usr/share/pyrolume/presets/" + os.path.basename(p)
                    for p in glob.glob(os.path.join(TOP, "assets", "presets", "*.pyl"))}
-        self.assertEqual({PROGRAM, PANE, "/usr/share/man/man6/pyrolume.6.gz", "/usr/share/doc/pyrolume/copyright",
+        self.assertEqual({PROGRAM, PANE, "/usr/share/man/man6/pyrolume.6x.gz", "/usr/share/doc/pyrolume/copyright",
                           "/usr/share/doc/pyrolume/changelog.gz"} | presets, set(files))
         self.assertEqual(("-rwxr-xr-x", "root/root"), files[PROGRAM])
         self.assertEqual({("-rw-r--r--", "root/root")}, {v for k, v in files.items() if k != PROGRAM})
 
-    def test_lintian_finds_no_error(self):
-        result = subprocess.run(["lintian", "--fail-on", "error", DEB], stdout=subprocess.PIPE,
+    def test_lintian_finds_no_error_no_warning_and_no_hardening_tag(self):
+        result = subprocess.run(["lintian", "--info", "--fail-on", "error,warning", DEB], stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT, text=True, timeout=120)
         self.assertEqual(0, result.returncode, result.stdout)
-        self.assertNotRegex(result.stdout, r"(?m)^E: ")
+        self.assertNotRegex(result.stdout, r"(?m)^[EW]: |hardening-")
+
+    def test_its_copyright_file_gives_the_mit_licence_in_debians_format(self):
+        copyright = subprocess.run(["dpkg-deb", "--fsys-tarfile", DEB], stdout=subprocess.PIPE, check=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(copyright)) as tar:
+            text = tar.extractfile("./usr/share/doc/pyrolume/copyright").read().decode()
+        self.assertTrue(text.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        self.assertRegex(text, r"(?m)^Files: \*\nCopyright: 2026 Quillmark\nLicense: Expat$")
+        self.assertIn("Permission is hereby granted, free of charge", text)
 
 
 class Installed(unittest.TestCase):
@@ -165,7 +175,7 @@ class Installed(unittest.TestCase):
 
     def test_man_finds_the_manual_page(self):
         where = subprocess.run(["man", "-w", "pyrolume"], stdout=subprocess.PIPE, text=True, check=True)
-        self.assertEqual("/usr/share/man/man6/pyrolume.6.gz", where.stdout.strip())
+        self.assertEqual("/usr/share/man/man6/pyrolume.6x.gz", where.stdout.strip())
         page = subprocess.run(["man", "--warnings", "pyrolume"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               text=True, env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING=""))
         self.assertEqual("", page.stderr)

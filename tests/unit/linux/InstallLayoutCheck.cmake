@@ -6,7 +6,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 foreach(file libexec/xscreensaver/pyrolume share/xscreensaver/config/pyrolume.xml
-             share/pyrolume/presets/Vagary.pyl share/man/man6/pyrolume.6.gz
+             share/pyrolume/presets/Vagary.pyl share/man/man6/pyrolume.6x.gz
              share/doc/pyrolume/copyright share/doc/pyrolume/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
