@@ -118,6 +118,9 @@ struct PreparedCase::State {
                 routine = &candidate;
         }
         if (routine) {
+            // The routine's cost per computed pixel: the noise blurs towards black, which
+            // the skip would leave out.
+            view.skipBlack = 0;
             mmx = routine->mmx;
             path = pathNamed(parts[1]);
         } else if (parts[0] == "memcpy") {

@@ -133,7 +133,10 @@ void LightRegion::blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, 
             if (shown)
                 noteDisplayWrites(job, half);
         }
-        rows_[y] = look.empty() ? RowSpan{} : litPart(job.picture, w, y, look.first, look.last);
+        if (!skipBlack)
+            rows_[y] = {0, w - 1};  // known to hold all light there is, and no time spent finding less
+        else
+            rows_[y] = look.empty() ? RowSpan{} : litPart(job.picture, w, y, look.first, look.last);
         if (shown)
             (*shown)[y] = rows_[y];
     }

@@ -77,8 +77,8 @@ public:
 
     // One blur pass of a routine: job gives the picture and the display start, half the
     // display pixels the routine writes (none: no display output), blur how it computes a
-    // stretch. skipBlack false computes every pixel, as the routines are defined; the
-    // bookkeeping stays exact either way.
+    // stretch. skipBlack false computes every pixel, as the routines are defined, and
+    // counts every row as lit, which a later pass with the skip narrows down again.
     void blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, bool skipBlack);
 
     // The display rows that the passes wrote since the last call, lit or black, and

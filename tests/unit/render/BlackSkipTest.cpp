@@ -131,14 +131,16 @@ TEST(BlackSkip, DisplayRowsOutsideTheWrittenOnesStayAsTheyWere) {
 }
 
 // The MMX and the portable routines write over each other's display pixels, so a view
-// whose processor family changes between frames must not trust what it knew.
-TEST(BlackSkip, FamiliesTakingTurnsOverOneDisplay) {
+// whose processor family changes between frames must not trust what it knew; nor may a
+// view whose skip is turned off for a while and on again.
+TEST(BlackSkip, FamiliesAndTheSwitchTakingTurns) {
     const FilterChoiceRestorer restore;
     BurstRun skipping(sizes[0], looks[0], 13, 1), full(sizes[0], looks[0], 13, 0);
     setBlurPath(fastestBlurPath());
     const size_t work = allocatedPixels(full.view);
     for (int s = 0; s < 150; ++s) {
         mmxPresent = s / 5 % 2;
+        skipping.view.skipBlack = s / 7 % 3 != 0;
         skipping.step(s, false);
         full.step(s, false);
         ASSERT_EQ(0, std::memcmp(full.view.workBuffer, skipping.view.workBuffer, work * 4)) << s;
