@@ -4,6 +4,11 @@
 # stop_xvfb: stops that Xvfb, by process id.
 # start_private_display [WxH]: start_xvfb, then a persistent Wine server of our prefix, booted.
 # stop_private_display: stops that Wine server and that Xvfb.
+# claim_test_display start stop: for a test runner that drives a display with pointer
+# and keys. It takes the display PYROLUME_TEST_DISPLAY names (scripts/test names its
+# private one; name your own to watch), never a DISPLAY it merely inherited, which may
+# be the desktop you are working on: without PYROLUME_TEST_DISPLAY it runs start (such
+# as start_xvfb) and has stop run on exit.
 start_xvfb() {
   # Xvfb picks a free display number itself and writes it to the pipe once it accepts
   # clients: no race with another server starting on this machine, and no polling.
@@ -33,6 +38,14 @@ start_private_display() {
   # services inherit the test runner's pipes and the runner never finishes.
   wineserver -p
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+claim_test_display() {
+  if [ -n "${PYROLUME_TEST_DISPLAY:-}" ]; then
+    export DISPLAY=$PYROLUME_TEST_DISPLAY
+    return 0
+  fi
+  trap "$2" EXIT
+  "$1"
 }
 stop_private_display() {
   wineserver -k 2>/dev/null || true
