@@ -6,6 +6,10 @@
 namespace {
 
 constexpr PictureSize previewView{400, 300};
+// Display lines no filter routine writes: the top 3 (5 without MMX) and the bottom one
+// (none without MMX).
+constexpr int unwrittenTopLines = 5;
+constexpr int unwrittenBottomLines = 1;
 
 // a * b / c to the nearest whole number, for positive b and c.
 int scaledRounded(int a, int b, int c) {
@@ -22,7 +26,10 @@ PicturePlacement placeSaverPicture(int screenWidth, int screenHeight, PictureSiz
             picture.width,
             picture.height,
             (screenWidth - picture.width) / 2,
-            (screenHeight - picture.height) / 2};
+            (screenHeight - picture.height) / 2,
+            false,
+            0,
+            picture.height};
 }
 
 PicturePlacement placeFillPicture(int screenWidth, int screenHeight) {
@@ -31,10 +38,10 @@ PicturePlacement placeFillPicture(int screenWidth, int screenHeight) {
     const int wanted = scaledRounded(fillWorkRows, screenWidth, screenHeight);
     const int columns = std::clamp(wanted, fillNarrowestWork, fillWidestWork);
     const PictureSize view{2 * columns, 2 * fillWorkRows};
-    if (columns == wanted)
-        return {Look::fullScreen, view, true, screenWidth, screenHeight, 0, 0};
-    const int imageWidth = scaledRounded(view.width, screenHeight, view.height);
-    return {Look::fullScreen, view, true, imageWidth, screenHeight, (screenWidth - imageWidth) / 2, 0};
+    const int shownLines = view.height - unwrittenTopLines - unwrittenBottomLines;
+    const int imageWidth = columns == wanted ? screenWidth : scaledRounded(view.width, screenHeight, shownLines);
+    return {Look::fullScreen,  view,      true, imageWidth, screenHeight, (screenWidth - imageWidth) / 2, 0, true,
+            unwrittenTopLines, shownLines};
 }
 
 PicturePlacement placeSaverPictureForMode(int screenWidth, int screenHeight, int32_t modeIndex) {
@@ -44,7 +51,7 @@ PicturePlacement placeSaverPictureForMode(int screenWidth, int screenHeight, int
 }
 
 PicturePlacement placePreviewPicture(int windowWidth, int windowHeight) {
-    return {Look::preview, previewView, false, windowWidth, windowHeight, 0, 0};
+    return {Look::preview, previewView, false, windowWidth, windowHeight, 0, 0, false, 0, previewView.height / 2};
 }
 
 PicturePlacement placeInWindow(int windowWidth, int windowHeight, PictureSize saverPicture) {

@@ -13,13 +13,19 @@ struct PicturePlacement {
     bool withDisplay;             // the view has a display picture (the saver look)
     int imageWidth, imageHeight;  // the picture as it reaches the window: scaled when not the view's
     int left, top;                // its top left corner in the window; negative when clipped
+    // Filling the screen: the display picture's lines, counted from the top, that are
+    // scaled onto the image. The few at the top and bottom that no filter routine ever
+    // writes stay black, so they are left out, and the bursts reach the screen's edges.
+    bool scaled;
+    int firstShownLine, shownLines;
 };
 
 // The saver look: picture centred on a screen of screenWidth x screenHeight.
 PicturePlacement placeSaverPicture(int screenWidth, int screenHeight, PictureSize picture);
 // The saver look filling the screen: a view of fillWorkRows working rows with the
 // screen's proportions, its display picture scaled over the whole screen (centred at the
-// full height when the screen is wider or narrower than the working picture may be).
+// full height when the screen is wider or narrower than the working picture may be),
+// without its lines that stay black.
 PicturePlacement placeFillPicture(int screenWidth, int screenHeight);
 // The saver look for a settings file's modeIndex: fill for fillModeIndex, else the
 // fixed picture pictureSizeForMode gives.

@@ -1,6 +1,7 @@
 #include "saver/TickRule.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "numeric/Int32.h"
 
@@ -36,6 +37,11 @@ int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& 
             paint();
     }
     return ran;
+}
+
+int ticksPerPaint(int imageWidth, int imageHeight) {
+    constexpr int64_t everyTickPixels = 2 * 1920 * 1080;
+    return static_cast<int64_t>(imageWidth) * imageHeight > everyTickPixels ? 2 : 1;
 }
 
 int32_t countOn(int32_t count, int n) {

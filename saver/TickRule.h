@@ -47,6 +47,12 @@ constexpr TickRule tickRule(Look look) {
 // window). Steps whose display rows go unseen skip them. Returns the number of steps run.
 int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& paint, int stepLimit = INT_MAX);
 
+// How many ticks apart the full-screen look paints a picture that reaches the screen
+// as imageWidth x imageHeight pixels: every tick up to twice the pixels of a 1920x1080
+// screen, else every second tick (50 pictures a second), since copying a picture of
+// that size costs more than the tick's steps. The pace stays that of the steps.
+int ticksPerPaint(int imageWidth, int imageHeight);
+
 // A 32-bit signed count of steps moved on by n: it wraps around after 2^31 instead of
 // overflowing.
 int32_t countOn(int32_t count, int n);

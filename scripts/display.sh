@@ -2,13 +2,16 @@
 # start_xvfb [WxH]: starts an Xvfb of its own, with a screen of WxH (default 1024x768),
 # and exports DISPLAY; xvfb_pid is its process id.
 # stop_xvfb: stops that Xvfb, by process id.
-# start_private_display [WxH]: start_xvfb, then a persistent Wine server of our prefix, booted.
-# stop_private_display: stops that Wine server and that Xvfb.
+# start_private_display [WxH]: start_xvfb, then a persistent Wine server of our prefix,
+#   booted. With PYROLUME_MONITORS set (such as "1920x1080 1280x1024") the display is
+#   instead one with those monitors side by side (start_monitors of monitors.sh).
+# stop_private_display: stops that Wine server and that display.
 # claim_test_display start stop: for a test runner that drives a display with pointer
 # and keys. It takes the display PYROLUME_TEST_DISPLAY names (scripts/test names its
 # private one; name your own to watch), never a DISPLAY it merely inherited, which may
 # be the desktop you are working on: without PYROLUME_TEST_DISPLAY it runs start (such
 # as start_xvfb) and has stop run on exit.
+. "$(dirname "${BASH_SOURCE[0]}")/monitors.sh"
 start_xvfb() {
   # Xvfb picks a free display number itself and writes it to the pipe once it accepts
   # clients: no race with another server starting on this machine, and no polling.
@@ -33,7 +36,12 @@ stop_xvfb() {
   true
 }
 start_private_display() {
-  start_xvfb "$@" || return 1
+  if [ -n "${PYROLUME_MONITORS:-}" ]; then
+    # shellcheck disable=SC2086  # one size a word
+    start_monitors $PYROLUME_MONITORS || return 1
+  else
+    start_xvfb "$@" || return 1
+  fi
   # A persistent Wine server, booted before any test starts Wine: otherwise Wine's
   # services inherit the test runner's pipes and the runner never finishes.
   wineserver -p
@@ -50,4 +58,5 @@ claim_test_display() {
 stop_private_display() {
   wineserver -k 2>/dev/null || true
   stop_xvfb
+  stop_monitors
 }

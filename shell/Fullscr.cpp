@@ -1,5 +1,6 @@
 #include "shell/Fullscr.h"
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include "render/Random.h"
@@ -63,23 +64,54 @@ void TfullScreen::startFromSettings() {
     offsetY = placement.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
     imageWidth = placement.imageWidth;
     imageHeight = placement.imageHeight;
+    ticksPerPaint = ::ticksPerPaint(imageWidth, imageHeight);
+    if (placement.scaled) {
+        try {
+            screenImage.assign(static_cast<size_t>(imageWidth) * static_cast<size_t>(imageHeight), 0);
+            scaler.emplace(pictureWidth, pictureHeight, placement.firstShownLine, placement.shownLines, imageWidth,
+                           imageHeight, ImageRows::bottomLineFirst, static_cast<size_t>(imageWidth));
+        } catch (const std::bad_alloc&) {
+            bursts.release();  // stays black and idle
+            return;
+        }
+    }
     applySaverSettings(*settings, *bursts.engine(), *bursts.view());
     Timer1.setEnabled(true);
 }
 
 void TfullScreen::Timer1Timer() {
-    stepCount = countOn(stepCount, runTick(tick, bursts, [this] { FormPaint(); }));
+    stepCount = countOn(stepCount, runTick(tick, bursts, [this] { paintTick(); }));
 }
 
 void TfullScreen::FormPaint() {
     const SpView* view = bursts.view();
     if (!view)
         return;
-    const int width = 2 * view->workWidth, height = 2 * view->workHeight;
-    ui::showPicture(handle(), view->displayBuffer, width, height,
-                    imageWidth == width && imageHeight == height
-                        ? ui::PictureDestination::at(offsetX, offsetY)
-                        : ui::PictureDestination::scaledOver(offsetX, offsetY, imageWidth, imageHeight));
+    if (!scaler) {
+        ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
+                        ui::PictureDestination::at(offsetX, offsetY));
+        return;
+    }
+    scaler->scaleAll(view->displayBuffer, screenImage.data());
+    ui::showPicture(handle(), screenImage.data(), imageWidth, imageHeight,
+                    ui::PictureDestination::at(offsetX, offsetY));
+}
+
+void TfullScreen::paintTick() {
+    if (++ticksUnpainted < ticksPerPaint)
+        return;
+    ticksUnpainted = 0;
+    const SpView* view = bursts.view();
+    if (!view || !scaler) {
+        FormPaint();
+        return;
+    }
+    const DisplayRows written = bursts.view()->takeDisplayRowsWritten();
+    const PictureRect part = scaler->scaleChanged(view->displayBuffer, screenImage.data(), written.first, written.end);
+    if (!part.empty())
+        ui::showPicture(
+            handle(), screenImage.data(), imageWidth, imageHeight,
+            ui::PictureDestination::partAt(offsetX, offsetY, part.left, part.top, part.width(), part.height()));
 }
 
 void TfullScreen::FormKeyDown(WORD) {
@@ -105,6 +137,8 @@ void TfullScreen::FormMouseMove(int x, int y) {
 void TfullScreen::closeSaver() {
     Timer1.setEnabled(false);
     bursts.release();
+    scaler.reset();
+    screenImage = {};
     offsetX = 0;
     offsetY = 0;
     if (handle())

@@ -6,7 +6,10 @@
 // program. It never writes anything.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include "saver/BurstPair.h"
+#include "saver/PictureScaler.h"
 #include "settings/FilePaths.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -29,13 +32,20 @@ public:
     char installDir[installDirSize] = {};
     int32_t pictureWidth = 0;  // the view's picture
     int32_t pictureHeight = 0;
-    int32_t imageWidth = 0;  // the picture as painted: scaled when not the view's
+    int32_t imageWidth = 0;  // the picture as painted
     int32_t imageHeight = 0;
+    std::optional<PictureScaler> scaler;  // when scaled: into screenImage, which is painted
+    std::vector<uint32_t> screenImage;
+    int ticksPerPaint = 1;  // ticks from one painted picture to the next
+    int ticksUnpainted = 0;
 
     // Covers the screen and starts from the settings; one unpainted step if it runs.
     void FormShow() override;
+    // The whole picture.
     void FormPaint() override;
     void Timer1Timer();
+    // A tick's picture: scaled, only the part that changed since the last one.
+    void paintTick();
     void FormKeyDown(WORD key) override;
     void FormMouseDown(ui::TMouseButton button, int x, int y) override;
     void FormMouseMove(int x, int y) override;

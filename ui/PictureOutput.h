@@ -11,14 +11,17 @@ struct PictureDestination {
     int left, top;      // where the picture's top-left pixel lands
     int width, height;  // stretched: the size of the rectangle the picture fills
     bool stretched;
+    // Unscaled: the part of the picture copied, from partLeft, partTop counted from the
+    // top-left corner; the whole picture when partWidth is 0.
+    int partLeft, partTop, partWidth, partHeight;
 
-    static PictureDestination at(int left, int top) { return {left, top, 0, 0, false}; }
-    // Rows and columns the shrinking drops are left out, not blended.
-    static PictureDestination stretchedTo(int width, int height) { return {0, 0, width, height, true}; }
-    // The full-screen saver's picture scaled over a rectangle at left, top.
-    static PictureDestination scaledOver(int left, int top, int width, int height) {
-        return {left, top, width, height, true};
+    static PictureDestination at(int left, int top) { return {left, top, 0, 0, false, 0, 0, 0, 0}; }
+    // Only a part of the picture, where it lands when the whole is at left, top.
+    static PictureDestination partAt(int left, int top, int partLeft, int partTop, int partWidth, int partHeight) {
+        return {left, top, 0, 0, false, partLeft, partTop, partWidth, partHeight};
     }
+    // Rows and columns the shrinking drops are left out, not blended.
+    static PictureDestination stretchedTo(int width, int height) { return {0, 0, width, height, true, 0, 0, 0, 0}; }
 };
 
 // Draws nothing when the window is null or no longer exists: never onto the screen.

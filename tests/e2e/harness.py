@@ -93,12 +93,25 @@ def xdotool(*args):
     run_quiet(["xdotool", *[str(a) for a in args]])
 
 
+_root_sizes = {}
+
+
+def root_size():
+    """(width, height) of the whole X screen, all monitors together."""
+    display = os.environ.get("DISPLAY", "")
+    if display not in _root_sizes:
+        out = run_quiet(["xwininfo", "-root"]).stdout.decode()
+        _root_sizes[display] = tuple(int(re.search(name + r":\s+(\d+)", out).group(1))
+                                     for name in ("Width", "Height"))
+    return _root_sizes[display]
+
+
 def screenshot():
     """The whole screen as rows of (r, g, b) bytes: returns (width, height, data)."""
     raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                          check=True, timeout=30).stdout
-    return SCREEN_W, SCREEN_H, raw
+    return (*root_size(), raw)
 
 
 def pixel(shot, x, y):

@@ -47,9 +47,9 @@ TEST(PicturePlacement, FillScalesAViewOfTheScreensProportionsOverTheScreen) {
         {800, 600, 1024, 800, 0},
         {1080, 1920, 432, 1080, 0},
         // Wider than the widest working picture: that one, centred at the full height.
-        {8000, 1000, 4096, 5333, 1333},
+        {8000, 1000, 4096, 5375, 1312},
         // Narrower than the narrowest: its middle shows.
-        {100, 2000, 128, 333, -116},
+        {100, 2000, 128, 336, -118},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight);
@@ -63,6 +63,10 @@ TEST(PicturePlacement, FillScalesAViewOfTheScreensProportionsOverTheScreen) {
             EXPECT_EQ(p.imageHeight, c.screenHeight);
             EXPECT_EQ(p.left, c.left);
             EXPECT_EQ(p.top, 0);
+            // All but the display lines that stay black: 5 at the top, one at the bottom.
+            EXPECT_TRUE(p.scaled);
+            EXPECT_EQ(p.firstShownLine, 5);
+            EXPECT_EQ(p.shownLines, 762);
         }
     }
 }
@@ -79,6 +83,7 @@ TEST(PicturePlacement, AModeIndexOtherThanFillGivesItsFixedPicture) {
         const PicturePlacement p = placeSaverPictureForMode(1920, 1080, mode);
         EXPECT_EQ(p.view.width, pictureSizeForMode(mode).width) << mode;
         EXPECT_EQ(p.imageWidth, p.view.width) << mode;
+        EXPECT_FALSE(p.scaled) << mode;
         EXPECT_EQ(p.left, (1920 - p.view.width) / 2) << mode;
     }
 }
