@@ -88,36 +88,59 @@ void BurstWindow::repaint() {
          static_cast<unsigned short>(bottom - top)},
     };
     XFillRectangles(display_, target_.window, blackGc_, margins, 4);
-    paint();
+    paint(true);
 }
 
-void BurstWindow::paint() {
-    const SpView& view = *bursts_.view();
+void BurstWindow::paint(bool whole) {
+    SpView& view = *bursts_.view();
     uint32_t* pixels = output_->pixelsToWrite();
-    if (placement_.withDisplay)
-        copyPicture(view.displayBuffer, 2 * view.workWidth, 2 * view.workHeight, pixels, output_->stride());
-    else
-        stretchPicture(view.workBuffer, view.workWidth, view.workHeight, pixels, placement_.imageWidth,
-                       placement_.imageHeight, output_->stride());
-    if (options_.showFrameRate)
-        showFrameRate(pixels);
-    output_->send(placement_.left, placement_.top);
+    // The saver look shows the display picture, filling the screen scaled; the preview
+    // look stretches the working picture.
+    const uint32_t* picture = placement_.withDisplay ? view.displayBuffer : view.workBuffer;
+    const int width = placement_.withDisplay ? 2 * view.workWidth : view.workWidth;
+    const int height = placement_.withDisplay ? 2 * view.workHeight : view.workHeight;
+    const DisplayRows written = view.takeDisplayRowsWritten();
+    const std::optional<FrameRateLabel> label = frameRateLabel();
+    int firstRow = 0, endRow = placement_.imageHeight;
+    if (width == placement_.imageWidth && height == placement_.imageHeight) {
+        // Unscaled, only the rows the filter wrote can have changed (the image's rows
+        // count from the top, the picture's from the bottom), and those under the rates,
+        // which are drawn anew.
+        if (!whole && placement_.withDisplay) {
+            firstRow = written.empty() ? height : height - written.end;
+            endRow = written.empty() ? 0 : height - written.first;
+            if (label) {
+                firstRow = std::min(firstRow, label->bottom - label->size.height);
+                endRow = std::max(endRow, label->bottom);
+            }
+        }
+        copyPicture(picture, width, height, pixels, output_->stride(), std::max(firstRow, 0), std::min(endRow, height));
+    } else {
+        stretchPicture(picture, width, height, pixels, placement_.imageWidth, placement_.imageHeight,
+                       output_->stride());
+    }
+    if (label)
+        drawLabel(pixels, output_->stride(), placement_.imageWidth, placement_.imageHeight, label->left, label->bottom,
+                  frameRate_.lines(), label->scale);
+    output_->send(placement_.left, placement_.top, firstRow, endRow);
     ++picturesMade_;
 }
 
-void BurstWindow::showFrameRate(uint32_t* pixels) {
+std::optional<BurstWindow::FrameRateLabel> BurstWindow::frameRateLabel() const {
     const std::vector<std::string>& lines = frameRate_.lines();
-    if (lines.empty())
-        return;
+    if (!options_.showFrameRate || lines.empty())
+        return std::nullopt;
     // On the bottom left of the part of the picture the window shows, as large as the
     // window's height asks, unless that is wider than the picture.
-    const int left = std::max(0, -placement_.left);
-    const int bottom = std::min(placement_.imageHeight, height_ - placement_.top);
-    const int shownWidth = std::min(placement_.imageWidth, width_ - placement_.left) - left;
-    int scale = labelScale(height_);
-    while (scale > 1 && labelSize(lines, scale).width > shownWidth)
-        --scale;
-    drawLabel(pixels, output_->stride(), placement_.imageWidth, placement_.imageHeight, left, bottom, lines, scale);
+    FrameRateLabel label;
+    label.left = std::max(0, -placement_.left);
+    label.bottom = std::min(placement_.imageHeight, height_ - placement_.top);
+    const int shownWidth = std::min(placement_.imageWidth, width_ - placement_.left) - label.left;
+    label.scale = labelScale(height_);
+    while (label.scale > 1 && labelSize(lines, label.scale).width > shownWidth)
+        --label.scale;
+    label.size = labelSize(lines, label.scale);
+    return label;
 }
 
 void BurstWindow::tick() {
@@ -126,11 +149,11 @@ void BurstWindow::tick() {
     const double start = secondsNow();
     const int64_t picturesBefore = picturesMade_;
     const int steps = runTick(
-        rule(), bursts_, [this] { paint(); }, stepsLeft());
+        rule(), bursts_, [this] { paint(false); }, stepsLeft());
     stepsRun_ += steps;
     stepsMade_ += steps;
     if (!mayStep() && !rule().paintsAfter(steps - 1))
-        paint();  // the last step may be one that isn't painted
+        paint(false);  // the last step may be one that isn't painted
     const double now = secondsNow();
     frameRate_.add(steps, static_cast<int>(picturesMade_ - picturesBefore), now - start, now);
 }

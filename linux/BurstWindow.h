@@ -11,6 +11,7 @@
 
 #include "linux/FrameRate.h"
 #include "linux/HackOptions.h"
+#include "linux/PictureLabel.h"
 #include "linux/XPictureOutput.h"
 #include "linux/XTarget.h"
 #include "saver/BurstPair.h"
@@ -51,8 +52,15 @@ private:
     TickRule rule() const { return tickRule(placement_.look); }
     bool mayStep() const;
     int stepsLeft() const;
-    void paint();
-    void showFrameRate(uint32_t* pixels);
+    // The picture into the window; whole: all of it, else what may have changed since.
+    void paint(bool whole);
+    // Where -fps draws the rates on the image; none without it or before the first
+    // second.
+    struct FrameRateLabel {
+        int left, bottom, scale;
+        LabelSize size;
+    };
+    std::optional<FrameRateLabel> frameRateLabel() const;
 
     Display* display_;
     XTarget target_;

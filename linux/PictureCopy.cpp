@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-void copyPicture(const uint32_t* picture, int width, int height, uint32_t* image, size_t imageStride) {
-    for (int row = 0; row < height; ++row) {
+void copyPicture(const uint32_t* picture, int width, int height, uint32_t* image, size_t imageStride, int firstRow,
+                 int endRow) {
+    for (int row = firstRow; row < endRow; ++row) {
         const uint32_t* line = picture + static_cast<size_t>(height - 1 - row) * width;
         std::memcpy(image + row * imageStride, line, static_cast<size_t>(width) * sizeof(uint32_t));
     }

@@ -4,6 +4,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -116,17 +117,25 @@ size_t XPictureOutput::stride() const {
     return static_cast<size_t>(image_->bytes_per_line) / sizeof(uint32_t);
 }
 
-void XPictureOutput::send(int x, int y) {
+void XPictureOutput::send(int x, int y, int firstRow, int endRow) {
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, height_);
+    if (firstRow >= endRow)
+        return;
     if (picture_) {
         awaitServer();
-        format_.convert(picture_.get(), static_cast<size_t>(width_), width_, height_,
-                        reinterpret_cast<unsigned char*>(image_->data), static_cast<size_t>(image_->bytes_per_line));
+        format_.convert(
+            picture_.get() + static_cast<size_t>(firstRow) * width_, static_cast<size_t>(width_), width_,
+            endRow - firstRow,
+            reinterpret_cast<unsigned char*>(image_->data) + static_cast<size_t>(firstRow) * image_->bytes_per_line,
+            static_cast<size_t>(image_->bytes_per_line));
     }
+    const unsigned rows = static_cast<unsigned>(endRow - firstRow);
     if (shared_) {
-        XShmPutImage(display_, window_, gc_, image_, 0, 0, x, y, image_->width, image_->height, False);
+        XShmPutImage(display_, window_, gc_, image_, 0, firstRow, x, y + firstRow, width_, rows, False);
         sendPending_ = true;
     } else {
-        XPutImage(display_, window_, gc_, image_, 0, 0, x, y, image_->width, image_->height);
+        XPutImage(display_, window_, gc_, image_, 0, firstRow, x, y + firstRow, width_, rows);
     }
     XFlush(display_);
 }

@@ -10,8 +10,11 @@ namespace {
 TEST(PictureCopy, TheUnscaledCopyPutsTheBottomLineLastAndLeavesTheRestOfTheStrideAlone) {
     const std::vector<uint32_t> picture = {1, 2, 3, 4, 5, 6};  // 3 x 2
     std::vector<uint32_t> image(2 * 5, 0xEE);
-    copyPicture(picture.data(), 3, 2, image.data(), 5);
+    copyPicture(picture.data(), 3, 2, image.data(), 5, 0, 2);
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 6, 0xEE, 0xEE, 1, 2, 3, 0xEE, 0xEE}), image);
+    std::vector<uint32_t> lastRow(2 * 3, 0xEE);
+    copyPicture(picture.data(), 3, 2, lastRow.data(), 3, 1, 2);
+    EXPECT_EQ((std::vector<uint32_t>{0xEE, 0xEE, 0xEE, 1, 2, 3}), lastRow);
 }
 
 TEST(PictureCopy, StretchingRepeatsOrDropsWholeRowsAndColumns) {
