@@ -1,6 +1,7 @@
 #include "ui/RuksliderWindow.h"
 
 #include <windowsx.h>
+#include <optional>
 #include <stdexcept>
 #include "ui/PictureOutput.h"
 
@@ -12,6 +13,30 @@ const char sliderClassName[] = "rukSlider";
 
 // The buttons a mouse message's wParam reports as held.
 constexpr WPARAM anyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+
+// The slider's key for a virtual key, or none.
+std::optional<rukSlider::Key> sliderKey(WPARAM key) {
+    switch (key) {
+    case VK_LEFT:
+        return rukSlider::keyLeft;
+    case VK_RIGHT:
+        return rukSlider::keyRight;
+    case VK_DOWN:
+        return rukSlider::keyDown;
+    case VK_UP:
+        return rukSlider::keyUp;
+    case VK_NEXT:
+        return rukSlider::keyPageDown;
+    case VK_PRIOR:
+        return rukSlider::keyPageUp;
+    case VK_HOME:
+        return rukSlider::keyHome;
+    case VK_END:
+        return rukSlider::keyEnd;
+    default:
+        return std::nullopt;
+    }
+}
 
 HCURSOR systemCursor(rukSlider::Cursor shape) {
     switch (shape) {
@@ -32,8 +57,8 @@ RuksliderWindow::RuksliderWindow(HWND parent, int left, int top, int width, int 
     // No class pointer: the slider sets its pointer itself. A new size redraws
     // everything: the pictures are rebuilt and the thumb goes back to its default width.
     registerClass(sliderClassName, nullptr, CS_HREDRAW | CS_VREDRAW);
-    if (!createWindow(sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, left, top, width, height,
-                      parent))
+    if (!createWindow(sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, left, top, width,
+                      height, parent))
         throw std::runtime_error("Error creating window.");
 }
 
@@ -56,6 +81,21 @@ LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_SETCURSOR:
         return 1;
+    case WM_GETDLGCODE:
+        // The arrows move the thumb rather than the focus.
+        return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        if (const std::optional<rukSlider::Key> key = sliderKey(wParam)) {
+            slider_.KeyDown(*key, GetKeyState(VK_SHIFT) < 0);
+            return 0;
+        }
+        return defaultMessage(message, wParam, lParam);
+    case WM_SETFOCUS:
+        slider_.SetFocused(true);
+        return 0;
+    case WM_KILLFOCUS:
+        slider_.SetFocused(false);
+        return 0;
     case WM_LBUTTONDOWN:
         buttonDown(rukSlider::mbLeft, lParam);
         return 0;
@@ -84,6 +124,8 @@ LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void RuksliderWindow::buttonDown(rukSlider::MouseButton button, LPARAM lParam) {
+    // Keys go where the user clicked.
+    SetFocus(handle());
     SetCapture(handle());
     slider_.MouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }

@@ -10,6 +10,9 @@
 //   and the shape changes only when the slider sets it on a move without a drag.
 // - Every draw of the slider (paint requests, property writes, drag steps) puts its frame
 //   at the client origin at once, in one device call.
+// - It takes the keyboard focus when clicked and through Tab, shows it with the
+//   slider's focus mark, and gives the slider the arrow keys (which it keeps from the
+//   dialog's navigation), Page Up, Page Down, Home and End, with Shift held or not.
 // - A size change of the window reaches the slider at once; the next draw rebuilds the
 //   pictures at the new size.
 // - An exception from an OnItemsChanged handler is shown by the application's exception

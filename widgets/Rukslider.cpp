@@ -118,8 +118,6 @@ void rukSlider::dragStep(int X) {
     // Movement is relative: only the pointer's change since the last step counts, and
     // lastX follows the pointer even where the clamps hold the thumb back.
     const int64_t d = int64_t(X) - lastX;
-    const int64_t W = cachedWidth;
-    const bool resizing = dragMode != dragMove;
     int64_t pos = thumbPos;
     int64_t width = thumbWidth;
     if (dragMode == dragMove) {
@@ -130,6 +128,12 @@ void rukSlider::dragStep(int X) {
     } else {
         width += d;
     }
+    lastX = X;
+    placeThumb(pos, width, dragMode != dragMove);
+}
+
+void rukSlider::placeThumb(int64_t pos, int64_t width, bool resizing) {
+    const int64_t W = cachedWidth;
     if (resizing) {
         width = std::min(width, W - 2);
         if (width < minimumDragWidth)
@@ -143,9 +147,62 @@ void rukSlider::dragStep(int X) {
     thumbPos = int32_t(pos);
     if (resizing)
         createImages(1);
-    lastX = X;
     Paint();
     deriveValues();
     if (itemsChanged)
         itemsChanged(*this);
+}
+
+int64_t rukSlider::valueAt(int64_t pixels) const {
+    return truncToInt32(double(span()) * widthFraction(int32_t(pixels)));
+}
+
+int64_t rukSlider::keyTarget(Key key, int64_t from, int64_t lowest, int64_t highest, int32_t value) const {
+    const int64_t page = std::max<int64_t>(cachedWidth / 10, 1);
+    int64_t to = from;
+    switch (key) {
+    case keyHome:
+        return lowest;
+    case keyEnd:
+        return highest;
+    case keyPageDown:
+        return std::max(from - page, lowest);
+    case keyPageUp:
+        return std::min(from + page, highest);
+    case keyLeft:
+    case keyDown:
+        // Pixel by pixel until the value falls below the one in force.
+        do {
+            --to;
+        } while (to > lowest && valueAt(to) >= value);
+        return std::max(to, lowest);
+    case keyRight:
+    case keyUp:
+        do {
+            ++to;
+        } while (to < highest && valueAt(to) <= value);
+        return std::min(to, highest);
+    }
+    return from;
+}
+
+void rukSlider::KeyDown(Key key, bool shift) {
+    const int64_t W = cachedWidth;
+    if (W <= 0)
+        return;
+    if (shift && resizable) {
+        const int64_t highest = std::min(W - 2, W - thumbPos);
+        const int64_t width = keyTarget(key, thumbWidth, minimumDragWidth, highest, intWidth);
+        if (width != thumbWidth)
+            placeThumb(thumbPos, width, true);
+        return;
+    }
+    const int64_t pos = keyTarget(key, thumbPos, 1, W - thumbWidth, posOffset);
+    if (pos != thumbPos)
+        placeThumb(pos, thumbWidth, false);
+}
+
+void rukSlider::SetFocused(bool focus) {
+    focused = focus;
+    Paint();
 }

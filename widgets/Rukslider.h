@@ -31,6 +31,9 @@ public:
     static constexpr int32_t dragLeftEdge = 2;
     static constexpr int32_t dragRightEdge = 3;
 
+    // The keys a focused slider answers.
+    enum Key { keyLeft, keyRight, keyDown, keyUp, keyPageDown, keyPageUp, keyHome, keyEnd };
+
     using ItemsChangedHandler = std::function<void(rukSlider& sender)>;
 
     int32_t maxValue = 100;
@@ -51,7 +54,8 @@ public:
     int32_t lastX = 0;            // pointer column at the last press or drag step
     int32_t dragMode = dragNone;
     bool resizable = true;
-    ItemsChangedHandler itemsChanged;  // called once per drag step, never otherwise
+    bool focused = false;              // the picture shows a focus mark
+    ItemsChangedHandler itemsChanged;  // called once per drag step or key change, never otherwise
 
     // Hooks of the owning window; either may be left empty.
     std::function<void(const PixelImage& frame)> present;
@@ -98,6 +102,16 @@ public:
     void MouseMove(int X, int Y);
     void MouseUp(MouseButton button, int X, int Y);
 
+    // The keyboard moves the thumb within the limits a drag has, and reports each change
+    // as a drag step does. Left and Down lower the range and Right and Up raise it, by
+    // the least that changes its value (one pixel at least), Page Down and Page Up by a
+    // tenth of the track, and Home and End take it to the ends of the track. The range
+    // moves as a whole; with shift, a resizable slider's upper end moves alone, its lower
+    // end staying. A key that finds nothing to change reports nothing.
+    void KeyDown(Key key, bool shift);
+    // Shows or hides the focus mark, and draws.
+    void SetFocused(bool focus);
+
 private:
     int controlWidth = 0;
     int controlHeight = 0;
@@ -111,4 +125,8 @@ private:
     int32_t dragModeAt(int X) const;
     Cursor cursorAt(int X) const;
     void dragStep(int X);
+    // Clamps the thumb as a drag does, draws, derives the values and reports them.
+    void placeThumb(int64_t pos, int64_t width, bool resizing);
+    int64_t valueAt(int64_t pixels) const;
+    int64_t keyTarget(Key key, int64_t from, int64_t lowest, int64_t highest, int32_t value) const;
 };

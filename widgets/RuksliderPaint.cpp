@@ -36,6 +36,8 @@ void rukSlider::Paint() {
     std::copy(trackImage.pixels.begin(), trackImage.pixels.end(), frameImage.pixels.begin());
     // Row 1 up, so the track's top and bottom lines show above and below the thumb.
     copyClipped(thumbImage, frameImage, thumbPos, 1);
+    if (focused)
+        markFocus(frameImage);
     if (present)
         present(frameImage);
 }

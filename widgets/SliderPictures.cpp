@@ -42,3 +42,23 @@ void paintTrack(PixelImage& track) {
 void paintThumb(PixelImage& thumb) {
     fill(thumb, thumbPixel);
 }
+
+void markFocus(PixelImage& frame) {
+    const int right = frame.width - 2, top = frame.height - 2;
+    if (right < 1 || top < 1)
+        return;
+    auto invert = [&frame](int c, int r) {
+        if ((c + r) % 2 == 0)
+            frame.at(c, r) ^= 0x00FFFFFF;
+    };
+    for (int c = 1; c <= right; ++c) {
+        invert(c, 1);
+        if (top != 1)
+            invert(c, top);
+    }
+    for (int r = 2; r < top; ++r) {
+        invert(1, r);
+        if (right != 1)
+            invert(right, r);
+    }
+}

@@ -22,3 +22,7 @@ void paintTrack(PixelImage& track);
 // Light top line and left column, dark bottom line and right column (the dark ones win),
 // grip lines in columns 3 and width - 4, dots every 6 columns between them.
 void paintThumb(PixelImage& thumb);
+
+// The focus mark over a composed frame: a dotted rectangle one pixel inside its edge,
+// every second pixel inverted, so that it shows on the track and the thumb alike.
+void markFocus(PixelImage& frame);

@@ -16,8 +16,16 @@ TAB_ORDER = [("ComboBox", 352, 40),          # picture size
              ("Button", 352, 88),            # "Random preset"
              ("ComboBox", 480, 40),          # preset list
              ("PyrolumeControl", 488, 72),   # help
-             ("PyrolumeControl", 544, 72)]   # save
+             ("PyrolumeControl", 544, 72),   # save
+             # Then the sliders of "Controls", down the box.
+             ("rukSlider", 344, 153), ("rukSlider", 440, 153), ("rukSlider", 536, 153),  # red, green, blue
+             ("rukSlider", 376, 184), ("rukSlider", 376, 216), ("rukSlider", 376, 248),  # radius, speed, life
+             ("rukSlider", 376, 280), ("rukSlider", 376, 320), ("rukSlider", 376, 338)]  # shade, radial X, Y
+SAVE = TAB_ORDER.index(("PyrolumeControl", 544, 72))
 SAVE_BUTTON = (544, 72, 84, 33)
+# The shade slider (0..5), and the column of its thumb's middle with fadeStep 3.
+SHADE_SLIDER = (376, 280, 257, 25)
+SHADE_THUMB_MIDDLE = 154 + 11
 # The caption of "Random preset", right of its box, where its focus frame shows.
 RANDOM_CAPTION = (352 + 16, 88, 100, 17)
 NAMING_TAB_ORDER = [("Edit", 176, 48), ("Edit", 176, 88), ("Edit", 176, 128),
@@ -64,7 +72,9 @@ class Keyboard(DialogTestCase):
         self.assertEqual(backward, TAB_ORDER[::-1])
         # The save button, our own drawing, shows its focus with a dotted frame 4 pixels
         # inside its edge: the row of the frame changes, the middle of the picture doesn't.
-        self.assertEqual(self.focus_after("shift+Tab"), TAB_ORDER[-1])
+        for _ in range(len(TAB_ORDER) - SAVE):
+            self.focus_after("shift+Tab")
+        self.assertEqual(focus_in(CONFIGURE), TAB_ORDER[SAVE])
         focused_save = self.area(screenshot(), *SAVE_BUTTON)
         changed = sum(a != b for a, b in zip(focused_save[4], unfocused_save[4]))
         self.assertGreater(changed, 9, "no focus mark on the save button")
@@ -88,6 +98,31 @@ class Keyboard(DialogTestCase):
         self.assertEndsWithin(proc, 20)
         fields, _, _ = read_settings(self.settings_file())
         self.assertEqual(fields[:3], (4, 1, 0))
+
+    def test_a_clicked_slider_takes_the_keys_within_its_drag_limits(self):
+        proc = self.open_dialog()
+        unfocused = self.area(screenshot(), *SHADE_SLIDER)
+        x, y = self.at((SHADE_SLIDER[0] + SHADE_THUMB_MIDDLE, SHADE_SLIDER[1] + 12))
+        xdotool("mousemove", x, y)
+        xdotool("click", 1)
+        self.assertTrue(wait_for(lambda: focus_in(CONFIGURE) == TAB_ORDER[-3], 10), "the click left the focus")
+        self.assertTrue(self.wait_for_preview_step(), "the preview stopped")
+        # The focus mark: a dotted frame one pixel inside the edge; the thumb stays.
+        focused = self.area(screenshot(), *SHADE_SLIDER)
+        self.assertGreater(sum(a != b for a, b in zip(focused[1], unfocused[1])), 100, "no focus mark")
+        self.assertEqual(focused[12][3 * 3:-3 * 3], unfocused[12][3 * 3:-3 * 3])
+        # fadeStep 3 to 4, the next a key can reach; Home to 0. The picture size stays.
+        self.press("Right", "Home")
+        # Up the box to the radius slider (0..100); with Shift, End takes the upper end of
+        # ringRadius 0 and ringWidth 5 to the end of the track.
+        self.press("shift+Tab", "shift+Tab", "shift+Tab")
+        self.assertEqual(focus_in(CONFIGURE), TAB_ORDER[-6])
+        self.press("shift+End")
+        xdotool("key", "Escape")
+        self.assertEndsWithin(proc, 20)
+        fields, current, _ = read_settings(self.settings_file())
+        self.assertEqual(fields, (3, 0, 0, -1, 3))
+        self.assertEqual(current, b"<currr>172.74.82.79.56.64.0.99.1.28.103.108.0.180.180.\n")
 
     def test_escape_on_an_open_list_closes_only_the_list(self):
         proc = self.open_dialog()
@@ -114,7 +149,7 @@ class Keyboard(DialogTestCase):
     def test_naming_dialog_enter_saves_and_escape_cancels(self):
         proc = self.open_dialog()
         self.press(*["Tab"] * 5)
-        self.assertEqual(focus_in(CONFIGURE), TAB_ORDER[-1])
+        self.assertEqual(focus_in(CONFIGURE), TAB_ORDER[SAVE])
         xdotool("key", "space")
         self.open_naming_dialog()
         self.assertEqual(focus_in(NAMING), NAMING_TAB_ORDER[0])
@@ -133,7 +168,7 @@ class Keyboard(DialogTestCase):
         saved = os.path.join(self.install_dir, "Keyed.pyl")
         self.assertTrue(wait_for(lambda: os.path.exists(saved), 15), "Enter saved nothing")
         self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15))
-        self.assertEqual(focus_in(CONFIGURE), TAB_ORDER[-1])
+        self.assertEqual(focus_in(CONFIGURE), TAB_ORDER[SAVE])
 
         # Enter on the focused save button opens the naming dialog again; Escape there, and
         # Enter on its focused cancel button, save nothing.
