@@ -16,12 +16,14 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 #include "ui/Application.h"
+#include "ui/CodePage.h"
 #include "ui/PictureOutput.h"
 
 TConfigureForm* ConfigureForm = nullptr;
 
 namespace {
 
+const char configureCaption[] = "Configure";
 constexpr COLORREF configureColor = RGB(128, 128, 207);
 const ui::Font windowFont{};  // the form layer's default face and height
 const ui::Font mmxFont{"Tahoma", 17, true, ui::clTeal};
@@ -70,12 +72,19 @@ std::unique_ptr<ui::RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& b
 
 TConfigureForm::TConfigureForm() : Timer1(tick.tickMilliseconds, true, [this] { Timer1Timer(); }) {
     BorderStyle = ui::bsToolWindow;
-    Caption = "Configure";
+    Caption = configureCaption;
     DialogKeys = true;
     Color = configureColor;
     setClientSize(647, 398);
     setBounds((GetSystemMetrics(SM_CXSCREEN) - width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - height()) / 2, width(),
               height());
+}
+
+void TConfigureForm::bringRunningToFront() {
+    const HWND running = ui::Form::findWindow(configureCaption);
+    if (!running)
+        return;
+    SetForegroundWindow(GetLastActivePopup(running));
 }
 
 void TConfigureForm::createControls() {
@@ -156,14 +165,23 @@ void TConfigureForm::FormCreate() {
     MMXlabel->setVisible(mmxPresent != 0);
     nMMXlabel->setVisible(mmxPresent == 0);
 
-    loadingSettings = true;
-    loadSettings();
-    loadingSettings = false;
+    holdingCloses([this] { loadSettings(); });
     if (bursts.engine()->randomPreset == 0)
         presetsCBChange();
     bursts.engine()->step();
-    if (closeWhenLoaded)
+    if (closeAsked)
         close();
+}
+
+void TConfigureForm::holdingCloses(const std::function<void()>& work) {
+    closesHeld = true;
+    try {
+        work();
+    } catch (...) {
+        closesHeld = false;
+        throw;
+    }
+    closesHeld = false;
 }
 
 void TConfigureForm::loadSettings() {
@@ -352,6 +370,8 @@ void TConfigureForm::presetsCBChange() {
 
 void TConfigureForm::presetInForce(int32_t k) {
     Pyrolux& engine = *bursts.engine();
+    // Selected at once, not only at the next tick: a close before it stores this preset.
+    presetsCB->setItemIndex(k);
     engine.randomPreset = 0;
     engine.presetIndex = k;
     engine.burstCountdown = -1;
@@ -367,7 +387,10 @@ void TConfigureForm::intrlCBXClick() {
 }
 
 void TConfigureForm::SavePresetClick() {
-    savePresetFile();
+    holdingCloses([this] { savePresetFile(); });
+    // Posted: the close destroys this button, whose click is still being handled.
+    if (closeAsked && handle())
+        PostMessageA(handle(), WM_CLOSE, 0, 0);
 }
 
 void TConfigureForm::helpBtnClick() {
@@ -378,7 +401,23 @@ void TConfigureForm::helpBtnClick() {
 }
 
 int TConfigureForm::message(const std::string& text, const char* caption, UINT buttons) {
-    return MessageBoxA(handle(), text.c_str(), caption, buttons);
+    return message(ui::fromCodePage(text), caption, buttons);
+}
+
+int TConfigureForm::message(const std::wstring& text, const char* caption, UINT buttons) {
+    return MessageBoxW(handle(), text.c_str(), ui::fromCodePage(caption).c_str(), buttons);
+}
+
+std::wstring TConfigureForm::unfitNamingText() const {
+    const std::pair<const ui::Edit*, const wchar_t*> fields[] = {{namePresetForm->prName.get(), L"The preset's name"},
+                                                                 {namePresetForm->prAuthor.get(), L"The author's name"},
+                                                                 {namePresetForm->authEmail.get(), L"The e-mail text"}};
+    for (const auto& [field, label] : fields) {
+        const std::wstring unfit = field->codePageText().unfit;
+        if (!unfit.empty())
+            return unfitCharacterMessage(label, unfit);
+    }
+    return {};
 }
 
 int32_t TConfigureForm::slotOfFile(const std::string& path) const {
@@ -401,6 +440,11 @@ void TConfigureForm::savePresetFile() {
         namePresetForm->showModal();
         if (namePresetForm->accepted == 0)
             break;
+        const std::wstring unfit = unfitNamingText();
+        if (!unfit.empty()) {
+            message(unfit, ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
+            continue;
+        }
 
         const std::string name = namePresetForm->prName->text();
         const std::string parameters = formatPresetParams(bursts.engine()->currentParams());
@@ -447,9 +491,9 @@ void TConfigureForm::savePresetFile() {
 }
 
 bool TConfigureForm::FormCloseQuery() {
-    if (!loadingSettings)
+    if (!closesHeld)
         return true;
-    closeWhenLoaded = true;
+    closeAsked = true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 // settings file, and ends the program, when it closes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@
 class TConfigureForm : public ui::Form {
 public:
     TConfigureForm();
+
+    // Brings the dialog that another process of this program shows to the front, or the
+    // naming dialog or message box that it shows over itself; nothing without one.
+    static void bringRunningToFront();
 
     std::unique_ptr<ui::ComboBox> modesCB;   // picture size of the full-screen saver
     std::unique_ptr<ui::CheckBox> intrlCBX;  // "Interlaced"
@@ -91,24 +96,33 @@ private:
     // What every slider drag does once its values are stored: a new burst at the next
     // step, and neither a list preset nor random presets in force any more.
     void slidersEdited();
-    // Library slot k, which holds the current parameters, as the preset in force: random
-    // picks off, presetIndex k for the next tick to show, and a new burst at the next step.
+    // Library slot k, which holds the current parameters, as the preset in force: selected
+    // in the list, random picks off, presetIndex k for the next tick to show in the
+    // sliders, and a new burst at the next step.
     void presetInForce(int32_t k);
+    // Texts in the code page, or in any characters.
     int message(const std::string& text, const char* caption, UINT buttons);
+    int message(const std::wstring& text, const char* caption, UINT buttons);
+    // Why a text of the naming dialog can't go into a preset file, for the first that holds
+    // a character the code page lacks; empty when all can.
+    std::wstring unfitNamingText() const;
     // The library slot read from, or saved to, the file at path; -1 for none.
     int32_t slotOfFile(const std::string& path) const;
 
     std::unique_ptr<ui::GroupBox> renderOptions, controls;
-    // Closing, by the close box, Escape or Alt+F4, goes through FormCloseQuery. The
-    // preset scan in FormCreate lets waiting messages run, a close request among them;
-    // closing then would write the settings file before it was read and pull the engine
-    // from under the scan. So while loadingSettings the query refuses and sets
-    // closeWhenLoaded, and the window stays; once the settings are loaded, FormCreate
-    // closes the form itself. A close that goes on runs FormClose: the timer stops, the
-    // settings file is written, the preview's view and engine are released, the window
-    // is destroyed and the application terminated.
-    bool loadingSettings = false;
-    bool closeWhenLoaded = false;  // a close was refused during the scan
+    // Closing, by the close box, Escape, Alt+F4 or a WM_CLOSE from another program, goes
+    // through FormCloseQuery. Two pieces of work let messages run, a close request among
+    // them: the preset scan in FormCreate (closing then would write the settings file
+    // before it was read and pull the engine from under the scan) and the save flow's
+    // naming dialog and message boxes (closing then would lose the preset being named).
+    // While either runs (closesHeld) the query refuses and sets closeAsked, and the window
+    // stays; once the work is over, the dialog closes itself. A close that goes on runs
+    // FormClose: the timer stops, the settings file is written, the preview's view and
+    // engine are released, the window is destroyed and the application terminated.
+    bool closesHeld = false;
+    bool closeAsked = false;  // a close was refused while closesHeld
+    // Runs work with closes held back; a close asked for meanwhile is still pending after.
+    void holdingCloses(const std::function<void()>& work);
 };
 
 // The configuration run's main window.

@@ -14,7 +14,8 @@ TnamePresetForm::TnamePresetForm() {
     BorderStyle = ui::bsToolWindow;
     Caption = "Don't forget to name your creation!";
     DialogKeys = true;
-    setBounds(256, 196, 0, 0);
+    // Over the configuration dialog, which owns it, wherever that is on the screen.
+    Position = ui::poOwnerFormCenter;
     setClientSize(377, 221);
 }
 

@@ -1,4 +1,6 @@
 #include "dialogs/PresetSaveMessages.h"
+#include <cstdint>
+#include <cwchar>
 #include "render/PresetParams.h"
 
 std::string refusedNameMessage(PresetNameProblem problem) {
@@ -32,6 +34,26 @@ std::string refusedNameMessage(PresetNameProblem problem) {
         break;
     }
     return {};
+}
+
+namespace {
+
+// "U+2605": the character's number, for a font that has no picture of it.
+std::wstring codePointName(const std::wstring& character) {
+    uint32_t point = character.empty() ? 0 : character[0];
+    if (character.size() == 2)
+        point = 0x10000 + ((point - 0xD800) << 10) + (uint32_t(character[1]) - 0xDC00);
+    wchar_t name[16];
+    std::swprintf(name, 16, L"U+%04X", static_cast<unsigned>(point));
+    return name;
+}
+
+}  // namespace
+
+std::wstring unfitCharacterMessage(const std::wstring& field, const std::wstring& character) {
+    return field + L" holds \u201C" + character + L"\u201D (" + codePointName(character) +
+           L"), a character that a preset file can't hold: preset files keep their texts in the character set of "
+           L"Windows' language settings, and this character isn't part of it.\n\nPlease use other characters.";
 }
 
 std::string fullLibraryMessage() {

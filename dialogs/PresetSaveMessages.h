@@ -6,6 +6,9 @@
 // Why a name can't be used, for a name that checkPresetName refused.
 std::string refusedNameMessage(PresetNameProblem problem);
 
+// field (such as "The preset's name") holds character, which the preset file can't hold.
+std::wstring unfitCharacterMessage(const std::wstring& field, const std::wstring& character);
+
 // The library has no free slot; nothing is asked and nothing written.
 std::string fullLibraryMessage();
 

@@ -134,6 +134,15 @@ void TfullScreen::FormMouseMove(int x, int y) {
     closeSaver();
 }
 
+void TfullScreen::FormActivate() {
+    beenActive = true;
+}
+
+void TfullScreen::FormAppDeactivate() {
+    if (beenActive)
+        closeSaver();
+}
+
 void TfullScreen::closeSaver() {
     Timer1.setEnabled(false);
     bursts.release();

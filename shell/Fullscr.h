@@ -49,6 +49,11 @@ public:
     void FormKeyDown(WORD key) override;
     void FormMouseDown(ui::TMouseButton button, int x, int y) override;
     void FormMouseMove(int x, int y) override;
+    // Another program taking the activation ends the saver, as a key does; but only once
+    // the saver has been active, so that the system's shuffle while it starts doesn't.
+    void FormActivate() override;
+    void FormAppDeactivate() override;
+    bool beenActive = false;
 
     // Without a readable settings file (or memory for the pictures) the window stays
     // idle: no view, no engine, timer off.

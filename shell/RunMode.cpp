@@ -19,7 +19,11 @@ int32_t readHandleNumber(const char* text) {
 
 RunSwitch readRunSwitch(const char* args) {
     RunSwitch result = {RunMode::none, 0};
-    if (!args || (args[0] != '/' && args[0] != '-'))
+    if (!args || args[0] == '\0') {
+        result.mode = RunMode::configuration;
+        return result;
+    }
+    if (args[0] != '/' && args[0] != '-')
         return result;
     switch (args[1]) {
     case 'c':
@@ -29,16 +33,16 @@ RunSwitch readRunSwitch(const char* args) {
     case 's':
     case 'S':
         result.mode = RunMode::saver;
-        break;
+        return result;
     case 'p':
     case 'P':
         result.mode = RunMode::preview;
-        // Character 3 is skipped whatever it is, but only if it is there at all.
-        if (args[2] != '\0')
-            result.hostHandle = readHandleNumber(args + 3);
         break;
     default:
-        break;
+        return result;
     }
+    // Character 3 is skipped whatever it is, but only if it is there at all.
+    if (args[2] != '\0')
+        result.hostHandle = readHandleNumber(args + 3);
     return result;
 }

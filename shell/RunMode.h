@@ -1,6 +1,7 @@
 // The switch of the saver's command line, read by character position: character 1 the
-// sign "/" or "-", character 2 the mode letter in either case, and for the preview the
-// host window's handle as a decimal number from character 4 on.
+// sign "/" or "-", character 2 the mode letter in either case, and for the preview and
+// the configuration a window's handle as a decimal number from character 4 on. An empty
+// text is the configuration, as the shell starts a screen saver to configure it.
 #pragma once
 #include <cstdint>
 
@@ -8,9 +9,11 @@ enum class RunMode { none, configuration, saver, preview };
 
 struct RunSwitch {
     RunMode mode;
-    int32_t hostHandle;  // preview only; 0 when the text holds no number there
+    // The preview's host window, or the window the configuration dialog belongs to; 0
+    // when the text holds no number there.
+    int32_t hostHandle;
 };
 
 // args is the command line after the program's path. Never reads past its end: a
-// preview switch whose text ends before character 4 gives host handle 0.
+// switch whose text ends before character 4 gives host handle 0.
 RunSwitch readRunSwitch(const char* args);

@@ -6,13 +6,20 @@
 
 TfullScreen* fullScreen = nullptr;
 
-void startConfiguration() {
+void startConfiguration(HWND ownerWindow) {
     ui::application.processMessages();
-    if (!claimInstance("PYLcfg"))
+    if (!claimInstance("PYLcfg")) {
+        TConfigureForm::bringRunningToFront();
         return;
+    }
     ui::application.processMessages();
-    ui::application.createForm(ConfigureForm);
-    ui::application.createForm(namePresetForm);
+    // A handle that names no window leaves the dialog on its own, as plain /c does.
+    const HWND owner = ownerWindow && IsWindow(ownerWindow) ? GetAncestor(ownerWindow, GA_ROOT) : nullptr;
+    if (owner)
+        ui::application.createForm(ConfigureForm, owner, true);
+    else
+        ui::application.createForm(ConfigureForm, ui::application.taskbarWindow());
+    ui::application.createForm(namePresetForm, ConfigureForm->handle());
 }
 
 void startSaver() {

@@ -11,8 +11,11 @@
 // their classes.
 extern TfullScreen* fullScreen;
 
-// Makes the configuration dialog, the main window, and the hidden naming dialog.
-void startConfiguration();
+// Makes the configuration dialog, the main window, and the hidden naming dialog. Given
+// a window (the display settings'), the dialog belongs to it and keeps it from input
+// while it is open; otherwise the dialog has the program's entry in the task bar. When
+// another process has the dialog open, brings that one to the front instead.
+void startConfiguration(HWND ownerWindow);
 // Makes the full-screen window, which covers the screen and starts its timer at once.
 void startSaver();
 // Runs the preview inside the host window until that window is gone; returns at once

@@ -14,7 +14,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
         RunSwitch runSwitch = readRunSwitch(args);
         switch (runSwitch.mode) {
         case RunMode::configuration:
-            startConfiguration();
+            startConfiguration(reinterpret_cast<HWND>(static_cast<intptr_t>(runSwitch.hostHandle)));
             break;
         case RunMode::saver:
             startSaver();

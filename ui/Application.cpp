@@ -1,4 +1,5 @@
 #include "ui/Application.h"
+#include "ui/TaskbarEntry.h"
 
 #include <exception>
 
@@ -24,6 +25,8 @@ std::string programName() {
 
 // Tab, Shift+Tab, Enter and Escape work through the system's own dialog navigation.
 // Alt+F4 closes the form wherever its focus is: a drop-down list would keep it.
+// The loop takes and dispatches messages as unicode ones, so that a character typed into
+// a unicode window arrives as itself; the system hands other windows their code page's.
 bool handledAsDialogKey(MSG& message) {
     const Form* form = Form::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
     if (!form || !form->DialogKeys)
@@ -33,7 +36,7 @@ bool handledAsDialogKey(MSG& message) {
         SendMessageA(form->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
-    return IsDialogMessageA(form->handle(), &message) != FALSE;
+    return IsDialogMessageW(form->handle(), &message) != FALSE;
 }
 
 }  // namespace
@@ -48,6 +51,19 @@ void Application::destroyForms() {
     mainForm_ = nullptr;
     while (!forms_.empty())
         forms_.pop_back();
+    taskbarEntry_.reset();
+}
+
+void Application::setTitle(const std::string& title) {
+    title_ = title;
+    if (taskbarEntry_)
+        taskbarEntry_->setTitle(title);
+}
+
+HWND Application::taskbarWindow() {
+    if (!taskbarEntry_)
+        taskbarEntry_ = std::make_unique<TaskbarEntry>(title_);
+    return taskbarEntry_->handle();
 }
 
 void Application::initialize() {
@@ -56,7 +72,7 @@ void Application::initialize() {
 
 void Application::processMessages() {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             terminated_ = true;
             return;
@@ -69,12 +85,12 @@ void Application::dispatch(MSG& message) {
     if (handledAsDialogKey(message))
         return;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
 }
 
 bool Application::handleMessage() {
     MSG message;
-    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
         terminated_ = true;
         return false;
     }

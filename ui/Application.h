@@ -9,6 +9,8 @@
 
 namespace ui {
 
+class TaskbarEntry;
+
 class Application {
 public:
     Application();
@@ -23,22 +25,29 @@ public:
     // Makes a form of class T owned by the application and stores it in reference
     // before its window exists, so handlers that run during creation can reach it.
     // The first form so made becomes the main window.
+    // owner becomes the form's OwnerWindow, modalToOwner its ModalToOwner.
     template <class T>
-    void createForm(T*& reference) {
+    void createForm(T*& reference, HWND owner = nullptr, bool modalToOwner = false) {
         T* form = new T();
         forms_.emplace_back(form);
         reference = form;
         if (!mainForm_)
             mainForm_ = form;
+        form->OwnerWindow = owner;
+        form->ModalToOwner = modalToOwner;
         form->create();
     }
     Form* mainForm() const { return mainForm_; }
     // Destroys the forms made through it, newest first, so a form never outlives one made
-    // after it; there is no main window afterwards. The program does this before its
+    // after it, then the task-bar entry; there is no main window afterwards. The program does this before its
     // entry point returns, so no handler runs during static destruction.
     void destroyForms();
 
-    void setTitle(const std::string& title) { title_ = title; }
+    // The title is also the caption of the task-bar entry.
+    void setTitle(const std::string& title);
+    // The window of the program's entry in the task bar (TaskbarEntry), made on first use;
+    // a main form it owns has the entry. Throws std::runtime_error when the system refuses it.
+    HWND taskbarWindow();
     const std::string& title() const { return title_; }
 
     // Shows the main window and handles messages until terminate(); returns at once
@@ -74,6 +83,7 @@ private:
     std::vector<std::unique_ptr<Form, FormDeleter>> forms_;
     Form* mainForm_ = nullptr;
     std::string title_;
+    std::unique_ptr<TaskbarEntry> taskbarEntry_;
     bool terminated_ = false;
 };
 

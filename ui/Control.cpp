@@ -14,10 +14,10 @@ const UINT_PTR parentSubclassId = 1;
 }  // namespace
 
 Control::Control(HWND parent, const char* windowClass, const std::string& text, DWORD style, const Bounds& bounds,
-                 const Font& font, COLORREF color, DWORD exStyle)
+                 const Font& font, COLORREF color, DWORD exStyle, bool unicode)
     : font_(font), color_(color), brush_(CreateSolidBrush(color)) {
     HWND window = createSubclassed(windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle,
-                                   bounds.left, bounds.top, bounds.width, bounds.height, parent);
+                                   bounds.left, bounds.top, bounds.width, bounds.height, parent, unicode);
     if (!window) {
         DeleteObject(brush_);
         throw std::runtime_error("Error creating window.");

@@ -39,7 +39,7 @@ public:
 protected:
     // Makes the window. Throws std::runtime_error when the system refuses it.
     Control(HWND parent, const char* windowClass, const std::string& text, DWORD style, const Bounds& bounds,
-            const Font& font, COLORREF color, DWORD exStyle = 0);
+            const Font& font, COLORREF color, DWORD exStyle = 0, bool unicode = false);
 
     // The window class of controls that draw themselves: no drawing of its own, the
     // arrow pointer.

@@ -4,10 +4,18 @@ namespace ui {
 
 Edit::Edit(HWND parent, const Bounds& bounds, const std::string& text, const Font& font)
     : Control(parent, "EDIT", text, ES_AUTOHSCROLL | WS_TABSTOP, bounds, font, GetSysColor(COLOR_WINDOW),
-              WS_EX_CLIENTEDGE) {}
+              WS_EX_CLIENTEDGE, true) {}
 
 std::string Edit::text() const {
     return windowText();
+}
+
+CodePageText Edit::codePageText() const {
+    if (!handle())
+        return {};
+    std::wstring text(GetWindowTextLengthW(handle()) + 1, L'\0');
+    text.resize(GetWindowTextW(handle(), &text[0], static_cast<int>(text.size())));
+    return toCodePage(text);
 }
 
 void Edit::setText(const std::string& text) {

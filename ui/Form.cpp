@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 #include <windowsx.h>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -38,6 +39,7 @@ Form::Form() : Color(GetSysColor(COLOR_BTNFACE)) {}
 
 Form::~Form() {
     // The derived part of this object is already gone: route nothing more to it.
+    giveBackOwnersInput();
     destroyWindow();
     if (background_)
         DeleteObject(background_);
@@ -61,6 +63,10 @@ Form* Form::fromHandle(HWND window) {
     if (process != GetCurrentProcessId())
         return nullptr;
     return static_cast<Form*>(boundTo(window));
+}
+
+HWND Form::findWindow(const char* caption) {
+    return FindWindowA(formClassName, caption);
 }
 
 void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
@@ -87,7 +93,7 @@ bool Form::makeWindow() {
     DWORD style, exStyle;
     windowStyles(style, exStyle);
     windowMade_ = createWindow(formClassName, Caption.c_str(), style, exStyle, left_, top_, width_, height_,
-                               parentWindow_) != nullptr;
+                               parented_ ? parentWindow_ : OwnerWindow) != nullptr;
     return windowMade_;
 }
 
@@ -139,6 +145,9 @@ void Form::show() {
     FormShow();
     if (!windowAlive())
         return;
+    if (Position == poOwnerFormCenter)
+        centreOnOwner();
+    takeOwnersInput();
     ShowWindow(handle(), SW_SHOW);
     if (!parented_)
         SetForegroundWindow(handle());
@@ -163,6 +172,37 @@ int Form::showModal() {
     if (windowAlive())
         ShowWindow(handle(), SW_HIDE);
     return ModalResult;
+}
+
+void Form::centreOnOwner() {
+    RECT owner;
+    if (!OwnerWindow || !GetWindowRect(OwnerWindow, &owner))
+        return;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(OwnerWindow, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int left = (owner.left + owner.right - width_) / 2;
+    const int top = (owner.top + owner.bottom - height_) / 2;
+    // Wholly on the screen where it fits, its title bar first where it doesn't.
+    setBounds(std::max(std::min(left, static_cast<int>(area.right) - width_), static_cast<int>(area.left)),
+              std::max(std::min(top, static_cast<int>(area.bottom) - height_), static_cast<int>(area.top)), width_,
+              height_);
+}
+
+void Form::takeOwnersInput() {
+    if (!ModalToOwner || ownerDisabled_ || !OwnerWindow || !IsWindowEnabled(OwnerWindow))
+        return;
+    EnableWindow(OwnerWindow, FALSE);
+    ownerDisabled_ = true;
+}
+
+void Form::giveBackOwnersInput() {
+    if (!ownerDisabled_)
+        return;
+    ownerDisabled_ = false;
+    if (IsWindow(OwnerWindow))
+        EnableWindow(OwnerWindow, TRUE);
 }
 
 void Form::close() {
@@ -204,6 +244,19 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         activated(wParam);
         return 0;
+    case WM_ACTIVATEAPP:
+        if (!wParam)
+            application.guarded([this] { FormAppDeactivate(); });
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        // Before the window hides, and so before the system picks the next active window:
+        // its owner, once it takes input again.
+        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW)
+            giveBackOwnersInput();
+        break;
+    case WM_DESTROY:
+        giveBackOwnersInput();
+        break;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);

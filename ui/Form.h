@@ -15,6 +15,7 @@ enum TBorderStyle { bsNone, bsToolWindow };
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TCursor { crDefault = 0, crNone = -1 };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TPosition { poDesigned, poOwnerFormCenter };
 
 // Modal results; 0 keeps a modal loop running.
 enum { mrNone = 0, mrOk = 1, mrCancel = 2 };
@@ -38,6 +39,15 @@ public:
     // clicks the focused button, or else the form's default button; Escape closes the
     // form as its close box does; Alt+F4 closes it wherever the focus is.
     bool DialogKeys = false;
+    // The window a top-level form belongs to, of this program or of another, or nullptr.
+    // An owned form stays in front of its owner and has no task-bar entry of its own.
+    HWND OwnerWindow = nullptr;
+    // While the form shows, its owner takes no input, as a dialog box's owner doesn't; it
+    // takes input again, and the activation, as the form hides or goes.
+    bool ModalToOwner = false;
+    // Where show() puts the form: at its bounds, or centred on its owner (kept on the
+    // owner's screen).
+    TPosition Position = poDesigned;
 
     // Makes the top-level window, raises FormCreate, then shows it if Visible.
     // Throws std::runtime_error when the system refuses the window.
@@ -52,6 +62,8 @@ public:
 
     // The form whose window this is, or nullptr.
     static Form* fromHandle(HWND window);
+    // The window of a form with this caption in any process of this program, or nullptr.
+    static HWND findWindow(const char* caption);
 
     // Outer bounds; for a child window relative to its parent's client area.
     void setBounds(int left, int top, int width, int height);
@@ -81,6 +93,9 @@ public:
     // the system comes back to it. The keyboard focus then returns to the control that
     // had it, or goes to the first control in tab order.
     virtual void FormActivate() {}
+    // The program stopped being the active application: a window of another program
+    // became the active window.
+    virtual void FormAppDeactivate() {}
     virtual void FormPaint() {}
     virtual void FormResize() {}
     virtual void FormKeyDown(WORD /*key*/) {}
@@ -100,12 +115,16 @@ private:
     bool makeWindow();
     void windowStyles(DWORD& style, DWORD& exStyle) const;
     void activated(WPARAM wParam);
+    void centreOnOwner();
+    void takeOwnersInput();
+    void giveBackOwnersInput();
     void readBounds();
 
     HWND parentWindow_ = nullptr;
     bool parented_ = false;
     bool windowMade_ = false;  // once made, the window is never made again
     bool modal_ = false;
+    bool ownerDisabled_ = false;  // ModalToOwner has disabled OwnerWindow
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;  // what background_ paints
     HWND lastFocus_ = nullptr;      // the control that had the focus when the form went inactive

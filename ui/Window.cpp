@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 #include <commctrl.h>
 #include "ui/Application.h"
+#include "ui/CodePage.h"
 #include "ui/WindowClass.h"
 
 namespace ui {
@@ -28,9 +29,12 @@ HWND Window::createWindow(const char* className, const char* text, DWORD style, 
 }
 
 HWND Window::createSubclassed(const char* className, const char* text, DWORD style, DWORD exStyle, int left, int top,
-                              int width, int height, HWND parent) {
-    HWND window = CreateWindowExA(exStyle, className, text, style, left, top, width, height, parent, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
+                              int width, int height, HWND parent, bool unicode) {
+    HWND window = unicode
+                      ? CreateWindowExW(exStyle, fromCodePage(className).c_str(), fromCodePage(text).c_str(), style,
+                                        left, top, width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr)
+                      : CreateWindowExA(exStyle, className, text, style, left, top, width, height, parent, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
     if (!window)
         return nullptr;
     window_ = window;

@@ -39,9 +39,10 @@ protected:
                       int height, HWND parent);
     // Makes a window of a class whose procedure is another's (a system control) and binds
     // it to this object from then on; what handleMessage passes to defaultMessage goes to
-    // that procedure. Returns nullptr when the system refuses the window.
+    // that procedure. A unicode window holds any character; its texts given here are in
+    // the code page. Returns nullptr when the system refuses the window.
     HWND createSubclassed(const char* className, const char* text, DWORD style, DWORD exStyle, int left, int top,
-                          int width, int height, HWND parent);
+                          int width, int height, HWND parent, bool unicode = false);
     // The object bound to a window of a class registered by registerClass, or nullptr.
     static Window* boundTo(HWND window);
 

@@ -286,6 +286,39 @@ def focus_in(caption):
     return (out[0], int(out[1]), int(out[2])) if len(out) == 3 else None
 
 
+def probe(caption, window_class=None):
+    """What window-probe tells of the top-level window with this caption: each key
+    ("enabled", "foreground", "owner", "bounds", "focus", "static", "taskbar") with the
+    list of texts printed for it; None when no such window showed within 5 s."""
+    args = ["wine", os.path.join(HELPERS, "window-probe.exe"), caption]
+    if window_class:
+        args += ["--class", window_class]
+    result = run_quiet(args)
+    if result.returncode != 0:
+        return None
+    found = {}
+    for line in result.stdout.decode("utf-8", errors="replace").splitlines():
+        key, _, text = line.rstrip("\r").partition(" ")
+        found.setdefault(key, []).append(text)
+    return found
+
+
+def start_stand_in_window(caption, bounds=None):
+    """Another program's window with this caption, shown and made the foreground window:
+    (its process, its window handle). The process ends when the window is closed."""
+    args = ["wine", os.path.join(HELPERS, "stand-in-window.exe"), caption]
+    if bounds:
+        args += ["--bounds", *[str(b) for b in bounds]]
+    proc = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL)
+    line = proc.stdout.readline().decode().split()
+    proc.stdout.close()
+    if len(line) != 2 or line[0] != "handle":
+        stop(proc)
+        raise RuntimeError("the stand-in window didn't start")
+    return proc, int(line[1])
+
+
 CONFIGURE = "Configure"
 NAMING = "Don't forget to name your creation!"
 CONFIGURE_CLIENT = (647, 398)
@@ -326,8 +359,10 @@ def wait_for_running_dialog(window, timeout=30):
 class DialogTestCase(WineTestCase):
     """The configuration dialog of the test's installation directory on the screen."""
 
-    def open_dialog(self):
-        proc = self.scr("/c")
+    def open_dialog(self, *args):
+        """Starts the configuration run (with these arguments, "/c" by default) and waits
+        until its dialog runs; gives the process."""
+        proc = self.scr(*(args or ["/c"]))
         window = find_window(CONFIGURE, 30)
         self.assertIsNotNone(window, "the dialog didn't show")
         self.client = wait_for_running_dialog(window)

@@ -4,9 +4,10 @@ it, and a preset saved through the naming dialog."""
 import os
 import unittest
 
-from harness import (NAMING, SCREEN_H, SCREEN_W, SHOTS, DialogTestCase,
-                     bounding_box_of_non_black, find_window, pixel, read_settings,
-                     save_screenshot, screenshot, settings_bytes, wait_for, xdotool)
+from harness import (CONFIGURE, NAMING, SCREEN_H, SCREEN_W, SHOTS, DialogTestCase,
+                     bounding_box_of_non_black, close_window, find_window, pixel, probe,
+                     read_settings, save_screenshot, screenshot, settings_bytes, wait_for,
+                     xdotool)
 
 # Every file holds the same parameters, so random picks never move the sliders and a
 # drag starts from a known place.
@@ -21,6 +22,7 @@ SHADE_DRAG = -70
 DRAGGED = "172.74.82.79.56.64.0.5.1.28.103.108.1.180.180."
 SAVE_BUTTON = (336 + 208 + 42, 0 + 72 + 16)
 NAMING_SAVE_BUTTON = (176 + 92, 168 + 24)
+NAMING_CANCEL_BUTTON = (8 + 76, 168 + 24)
 # The preset list in the "Render options" box, and a column of its dropped list right of
 # the short names below.
 PRESET_LIST = (336 + 144, 0 + 40, 145, 24)
@@ -112,10 +114,15 @@ class ConfigurationDialog(DialogTestCase):
                                               preset_index=-1, library=library, current=DRAGGED))
 
         # Opened again: the stored fadeStep 1 puts the thumb at column trunc(257 / 5) = 51,
-        # so the strip differs from the one after the drag only where either thumb lies.
-        # No preset is selected, so closing stores the values again as they are.
+        # so the strip differs from the one after the drag only where either thumb lies
+        # (inside the focus mark that the dragged slider showed). No preset is selected, so
+        # closing stores the values again as they are.
         proc = self.open_dialog()
-        changed = differing_columns(self.slider_strip(screenshot()), dragged_strip)
+
+        def inside_focus_mark(strip):
+            return [row[2 * 3:-2 * 3] for row in strip[2:-2]]
+        changed = {column + 2 for column in differing_columns(inside_focus_mark(self.slider_strip(screenshot())),
+                                                               inside_focus_mark(dragged_strip))}
         self.assertIn(60, changed)
         self.assertTrue(changed <= set(range(50, 75)) | set(range(83, 108)), sorted(changed))
         self.close_dialog(proc)
@@ -192,6 +199,68 @@ class ConfigurationDialog(DialogTestCase):
         # The new entry is the fourth and, chosen by the save, the selected one.
         self.assertEqual(fields[3:], (3, 4))
         self.assertEqual(slots[3], ("<Aurora>%s\n\n" % VAGARY).encode().ljust(255, b"\0"))
+
+    def test_a_close_from_outside_waits_until_the_naming_dialog_ends(self):
+        for button, saved in ((NAMING_SAVE_BUTTON, True), (NAMING_CANCEL_BUTTON, False)):
+            with self.subTest(saved=saved):
+                proc = self.open_dialog()
+                xdotool("mousemove", *self.at(SAVE_BUTTON))
+                xdotool("click", 1)
+                origin = self.open_naming_dialog()
+                close_window(CONFIGURE)
+                # The close was posted before the keys were typed, and posted messages go
+                # before input: once the name shows, the dialog has answered the close.
+                xdotool("type", "--delay", "50", "Late")
+                self.assertTrue(wait_for(lambda: (probe(NAMING) or {}).get("focus") == ["Edit Late"], 15),
+                                "the name typed never showed")
+                self.assertIsNone(proc.poll(), "the dialog closed under the naming dialog")
+                self.assertIsNotNone(find_window(NAMING, 0), "the naming dialog went")
+                xdotool("mousemove", *self.at(button, origin))
+                xdotool("click", 1)
+                self.assertEndsWithin(proc, 20)
+                late = os.path.join(self.install_dir, "Late.pyl")
+                self.assertEqual(os.path.exists(late), saved)
+                fields, _, slots = read_settings(self.settings_file())
+                if saved:
+                    self.assertEqual(fields[3:], (3, 4))
+                    self.assertEqual(slots[3], ("<Late>%s\n\n" % VAGARY).encode().ljust(255, b"\0"))
+                    os.remove(late)
+                else:
+                    self.assertEqual(fields[4], 3)
+
+    def test_naming_dialog_centred_on_the_dialog_takes_any_character_and_refuses_what_files_cant_hold(self):
+        proc = self.open_dialog()
+        xdotool("mousemove", *self.at(SAVE_BUTTON))
+        xdotool("click", 1)
+        origin = self.open_naming_dialog()
+
+        def centre(caption):
+            left, top, right, bottom = map(int, probe(caption)["bounds"][0].split())
+            return (left + right) / 2, (top + bottom) / 2
+        naming, dialog = centre(NAMING), centre(CONFIGURE)
+        self.assertLessEqual(abs(naming[0] - dialog[0]), 1, (naming, dialog))
+        self.assertLessEqual(abs(naming[1] - dialog[1]), 1, (naming, dialog))
+
+        # Typed over the selected name, a character outside the code page is itself.
+        xdotool("type", "--delay", "50", "Nova \u2605")
+        self.assertTrue(wait_for(lambda: probe(NAMING)["focus"] == ["Edit Nova \u2605"], 15),
+                        "the name field doesn't hold what was typed: %s" % probe(NAMING)["focus"])
+        xdotool("mousemove", *self.at(NAMING_SAVE_BUTTON, origin))
+        xdotool("click", 1)
+        refusal = wait_for(lambda: probe("Pyrolume", "#32770"), 15)
+        self.assertIsNotNone(refusal, "no message refused the name")
+        text = " ".join(refusal["static"])
+        self.assertIn("\u201C\u2605\u201D (U+2605), a character that a preset file can't hold", text)
+        if SHOTS:
+            save_screenshot(os.path.join(SHOTS, "unfit-name.png"))
+        xdotool("key", "Return")
+        # Back in the naming dialog, with the name as it was.
+        self.assertTrue(wait_for(lambda: (probe(NAMING) or {}).get("focus") == ["Edit Nova \u2605"], 15))
+        xdotool("key", "Escape")
+        self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15))
+        self.close_dialog(proc)
+        self.assertEqual(sorted(os.listdir(self.install_dir)),
+                         sorted([n + ".pyl" for n in PRESET_NAMES] + ["PyroLum.cfg"]))
 
 
 if __name__ == "__main__":

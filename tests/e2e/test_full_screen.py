@@ -2,7 +2,8 @@
 import unittest
 
 from harness import (SCREEN_H, SCREEN_W, WineTestCase, bounding_box_of_non_black,
-                     find_window, screenshot, wait_for, window_geometry, xdotool)
+                     find_window, screenshot, start_stand_in_window, stop, wait_for,
+                     window_geometry, xdotool)
 
 # Still, bright particles on rings of every radius up to beyond the corners, all out of
 # the core at once and never fading: the picture fills right up to its edges.
@@ -69,6 +70,17 @@ class Input(WineTestCase):
                 proc = self.start_running_saver()
                 xdotool(*action)
                 self.assertEndsWithin(proc, 10)
+
+    def test_another_program_taking_the_activation_ends_it(self):
+        # The window that is active when the saver starts gives the activation up to it;
+        # only another window taking it later ends the saver.
+        for caption in ("Active before", "Active after"):
+            proc, _ = start_stand_in_window(caption)
+            self.addCleanup(stop, proc)
+            self.assertTrue(find_window(caption, 20), "the stand-in window didn't show")
+            if caption == "Active before":
+                saver = self.start_running_saver()
+        self.assertEndsWithin(saver, 10)
 
     def test_moves_of_up_to_four_pixels_do_not_end_it(self):
         proc = self.start_running_saver()

@@ -1,8 +1,7 @@
 """The command line picks a mode; one process per mode; everything else ends at once."""
 import unittest
 
-from harness import (WineTestCase, bounding_box_of_non_black, find_window, screenshot,
-                     wait_exit, wait_for)
+from harness import WineTestCase, bounding_box_of_non_black, find_window, screenshot, wait_for
 
 SAVER = "PYl"
 
@@ -17,7 +16,7 @@ class SaverTestCase(WineTestCase):
 
 class CommandLine(SaverTestCase):
     def test_texts_that_name_no_mode_end_at_once_with_code_0(self):
-        for args in (["/a"], ["/a", "1234"], ["/x"], ["s"], []):
+        for args in (["/a"], ["/a", "1234"], ["/x"], ["s"]):
             with self.subTest(args=args):
                 self.assertEndsWithin(self.scr(*args), 20)
 
@@ -46,12 +45,14 @@ class OneProcessPerMode(SaverTestCase):
         self.assertSaverRuns(again)
 
     def test_saver_and_configuration_run_side_by_side(self):
+        # The dialog first: opened over the running saver it would take the activation,
+        # which ends the saver as a key does.
         self.write_settings()
-        saver = self.scr("/s")
         config = self.scr("/c")
-        self.assertSaverRuns(saver)
         self.assertIsNotNone(find_window("Configure", 30), "the dialog didn't show")
-        self.assertIsNone(wait_exit(config, 1))
+        saver = self.scr("/s")
+        self.assertSaverRuns(saver)
+        self.assertIsNone(config.poll(), "the dialog ended")
 
 
 if __name__ == "__main__":

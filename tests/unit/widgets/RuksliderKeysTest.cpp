@@ -2,7 +2,7 @@
 // the change reports, and the focus mark.
 #include <gtest/gtest.h>
 #include <string>
-#include "SliderFixture.h"
+#include "tests/unit/widgets/SliderFixture.h"
 #include "widgets/SliderPictures.h"
 
 namespace {

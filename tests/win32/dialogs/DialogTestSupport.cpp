@@ -223,6 +223,7 @@ void DialogTest::open() {
     configure_->create();
     naming_.reset(new TnamePresetForm());
     namePresetForm = naming_.get();
+    naming_->OwnerWindow = configure_->handle();
     naming_->create();
     configure_->show();
 }
