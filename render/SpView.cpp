@@ -163,12 +163,13 @@ SpView::SpView(int width, int height, int hasDisplay_) {
     workHeight = height / 2;
     const size_t workPixels =
         static_cast<size_t>(workWidth + allocationMargin) * static_cast<size_t>(workHeight + allocationMargin);
-    // Held until both pictures exist, so that running out of memory for the second one
-    // doesn't lose the first.
+    // Held until everything the view needs exists, so that running out of memory for a
+    // later part doesn't lose the earlier ones.
     std::unique_ptr<uint32_t[]> work(new uint32_t[workPixels]());
-    displayBuffer = hasDisplay ? new uint32_t[4 * workPixels]() : nullptr;
-    workBuffer = work.release();
+    std::unique_ptr<uint32_t[]> display(hasDisplay ? new uint32_t[4 * workPixels]() : nullptr);
     light.reset(workWidth, workHeight);
+    workBuffer = work.release();
+    displayBuffer = display.release();
     mmxPresent = queryProcessor().mmx ? 1 : 0;
 }
 

@@ -61,7 +61,8 @@ TEST(PixelFormat, EachTrueColourLayoutGetsItsOwnPixels) {
             picture[x] = colours[x];
             picture[width + x] = colours[(x + 1) % width];
         }
-        const size_t bytesPerLine = width * c.bytes + 5;
+        // X pads each row to whole 32-bit words; the extra word is the gap.
+        const size_t bytesPerLine = (width * c.bytes + 3) / 4 * 4 + 4;
         std::vector<unsigned char> rows(2 * bytesPerLine, 0xEE);
         format.convert(picture.data(), width, width, 2, rows.data(), bytesPerLine);
         for (int y = 0; y < 2; ++y) {
