@@ -60,8 +60,9 @@ public:
     // The working or the display picture was written from outside the engine: the next
     // frame of each routine computes every pixel.
     void picturesWritten();
-    // The display rows written since the last call (all of them before the first), for a
-    // front end that copies only those to the screen.
+    // The display rows that the filter wrote since the last call (since the view was made,
+    // at the first), lit or black, for a front end that copies only those to the screen:
+    // every other display row holds what it held at the last call.
     DisplayRows takeDisplayRowsWritten();
 
     // Blurs the working picture in place and, with a display buffer, doubles it into
