@@ -24,17 +24,19 @@ std::string listed(const std::vector<std::string>& directories) {
 
 }  // namespace
 
-PictureSize saverPictureSize(const HackOptions& options, const SaverSettings* settings, int windowWidth,
+int32_t pictureMode(const HackOptions& options, const SaverSettings* settings) {
+    if (options.pictureMode)
+        return *options.pictureMode;
+    return settings ? settings->record.modeIndex : fillModeIndex;
+}
+
+PicturePlacement placeBursts(const HackOptions& options, const SaverSettings* settings, int windowWidth,
                              int windowHeight) {
-    if (options.pictureSize || settings)
-        return ownWindowSize(options, settings);
-    return largestSaverPictureWithin(windowWidth, windowHeight);
+    return placeInWindow(windowWidth, windowHeight, pictureMode(options, settings));
 }
 
 PictureSize ownWindowSize(const HackOptions& options, const SaverSettings* settings) {
-    if (options.pictureSize)
-        return *options.pictureSize;
-    return pictureSizeForMode(settings ? settings->record.modeIndex : defaultModeIndex);
+    return pictureSizeForMode(pictureMode(options, settings));
 }
 
 bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackOptions& options,

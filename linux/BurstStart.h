@@ -9,12 +9,15 @@
 #include "saver/PicturePlacement.h"
 #include "settings/SaverSettings.h"
 
-// The saver picture in a window of windowWidth x windowHeight: -size, else the settings
-// file's, else the largest of the six saver pictures that fits the window.
-PictureSize saverPictureSize(const HackOptions& options, const SaverSettings* settings, int windowWidth,
+// The picture's size: -size, else the settings file's (as the Windows saver reads its
+// modeIndex), else fill.
+int32_t pictureMode(const HackOptions& options, const SaverSettings* settings);
+// Where the bursts go in a window of windowWidth x windowHeight: placeInWindow of
+// pictureMode.
+PicturePlacement placeBursts(const HackOptions& options, const SaverSettings* settings, int windowWidth,
                              int windowHeight);
-// The size of a window of our own (-window): -size, else the settings file's, else
-// 640x480 (the dialog's choice when there is no settings file).
+// The size of a window of our own (-window): that of pictureMode, or 640x480 for fill
+// (the dialog's choice when there is no settings file).
 PictureSize ownWindowSize(const HackOptions& options, const SaverSettings* settings);
 
 // Makes pair as placement asks and starts its engine like this:

@@ -49,7 +49,7 @@ int BurstWindow::resize(int width, int height, std::string& error) {
     bursts_.release();
     stepsRun_ = 0;
     if (!idle_) {
-        placement_ = placeInWindow(width, height, saverPictureSize(options_, settings_, width, height));
+        placement_ = placeBursts(options_, settings_, width, height);
         if (!startBursts(bursts_, placement_, options_, settings_, error))
             return badArgumentsStatus;
         output_ = XPictureOutput::make(display_, target_.window, target_.visual, target_.depth, *target_.format,
@@ -58,6 +58,15 @@ int BurstWindow::resize(int width, int height, std::string& error) {
             bursts_.release();
             return failureStatus;
         }
+        scaler_.reset();
+        if (placement_.scaled)
+            scaler_.emplace(placement_.view.width, placement_.view.height, placement_.firstShownLine,
+                            placement_.shownLines, placement_.imageWidth, placement_.imageHeight,
+                            ImageRows::topLineFirst, output_->stride());
+        ticksPerPaint_ =
+            placement_.look == Look::fullScreen ? ticksPerPaint(placement_.imageWidth, placement_.imageHeight) : 1;
+        ticksUnpainted_ = 0;
+        labelCharacters_ = 0;
         if (stepsLeft() > 0) {
             bursts_.engine()->step();
             ++stepsRun_;
@@ -94,52 +103,56 @@ void BurstWindow::repaint() {
 void BurstWindow::paint(bool whole) {
     SpView& view = *bursts_.view();
     uint32_t* pixels = output_->pixelsToWrite();
-    // The saver look shows the display picture, filling the screen scaled; the preview
-    // look stretches the working picture.
-    const uint32_t* picture = placement_.withDisplay ? view.displayBuffer : view.workBuffer;
-    const int width = placement_.withDisplay ? 2 * view.workWidth : view.workWidth;
-    const int height = placement_.withDisplay ? 2 * view.workHeight : view.workHeight;
     const DisplayRows written = view.takeDisplayRowsWritten();
-    const std::optional<FrameRateLabel> label = frameRateLabel();
-    int firstRow = 0, endRow = placement_.imageHeight;
-    if (width == placement_.imageWidth && height == placement_.imageHeight) {
-        // Unscaled, only the rows the filter wrote can have changed (the image's rows
-        // count from the top, the picture's from the bottom), and those under the rates,
-        // which are drawn anew.
-        if (!whole && placement_.withDisplay) {
-            firstRow = written.empty() ? height : height - written.end;
-            endRow = written.empty() ? 0 : height - written.first;
-            if (label) {
-                firstRow = std::min(firstRow, label->bottom - label->size.height);
-                endRow = std::max(endRow, label->bottom);
-            }
-        }
-        copyPicture(picture, width, height, pixels, output_->stride(), std::max(firstRow, 0), std::min(endRow, height));
+    const int width = 2 * view.workWidth, height = 2 * view.workHeight;
+    // The saver look shows the display picture, as it is or scaled to fill the screen;
+    // between two pictures only what the filter wrote can have changed. The preview
+    // look stretches the working picture, whole.
+    PictureRect part{0, 0, placement_.imageWidth, placement_.imageHeight};
+    if (scaler_) {
+        part = whole ? scaler_->scaleAll(view.displayBuffer, pixels)
+                     : scaler_->scaleChanged(view.displayBuffer, pixels, written.first, written.end);
+    } else if (placement_.withDisplay) {
+        // The image's rows count from the top, the picture's from the bottom.
+        if (!whole)
+            part =
+                written.empty() ? PictureRect{} : PictureRect{0, height - written.end, width, height - written.first};
+        copyPicture(view.displayBuffer, width, height, pixels, output_->stride(), part.top, part.bottom);
     } else {
-        stretchPicture(picture, width, height, pixels, placement_.imageWidth, placement_.imageHeight,
-                       output_->stride());
+        stretchPicture(view.workBuffer, view.workWidth, view.workHeight, pixels, placement_.imageWidth,
+                       placement_.imageHeight, output_->stride());
     }
-    if (label)
+    if (const std::optional<FrameRateLabel> label = frameRateLabel()) {
         drawLabel(pixels, output_->stride(), placement_.imageWidth, placement_.imageHeight, label->left, label->bottom,
-                  frameRate_.lines(), label->scale);
-    output_->send(placement_.left, placement_.top, firstRow, endRow);
+                  label->lines, label->scale);
+        part = unite(part, PictureRect{label->left, label->bottom - label->size.height, label->left + label->size.width,
+                                       label->bottom});
+    }
+    if (!part.empty())
+        output_->send(placement_.left, placement_.top, part);
     ++picturesMade_;
 }
 
-std::optional<BurstWindow::FrameRateLabel> BurstWindow::frameRateLabel() const {
-    const std::vector<std::string>& lines = frameRate_.lines();
-    if (!options_.showFrameRate || lines.empty())
+std::optional<BurstWindow::FrameRateLabel> BurstWindow::frameRateLabel() {
+    if (!options_.showFrameRate || frameRate_.lines().empty())
         return std::nullopt;
+    // Padded to the longest so far, so that its band covers every earlier one: what
+    // lies under it needn't be drawn again when the numbers get shorter.
+    FrameRateLabel label;
+    label.lines = frameRate_.lines();
+    for (const std::string& line : label.lines)
+        labelCharacters_ = std::max(labelCharacters_, line.size());
+    for (std::string& line : label.lines)
+        line.resize(labelCharacters_, ' ');
     // On the bottom left of the part of the picture the window shows, as large as the
     // window's height asks, unless that is wider than the picture.
-    FrameRateLabel label;
     label.left = std::max(0, -placement_.left);
     label.bottom = std::min(placement_.imageHeight, height_ - placement_.top);
     const int shownWidth = std::min(placement_.imageWidth, width_ - placement_.left) - label.left;
     label.scale = labelScale(height_);
-    while (label.scale > 1 && labelSize(lines, label.scale).width > shownWidth)
+    while (label.scale > 1 && labelSize(label.lines, label.scale).width > shownWidth)
         --label.scale;
-    label.size = labelSize(lines, label.scale);
+    label.size = labelSize(label.lines, label.scale);
     return label;
 }
 
@@ -148,11 +161,21 @@ void BurstWindow::tick() {
         return;
     const double start = secondsNow();
     const int64_t picturesBefore = picturesMade_;
+    bool lastStepShown = false;
     const int steps = runTick(
-        rule(), bursts_, [this] { paint(false); }, stepsLeft());
+        rule(), bursts_,
+        [this, &lastStepShown] {
+            // A picture larger than two 1080p screens goes out every other tick only.
+            lastStepShown = ++ticksUnpainted_ >= ticksPerPaint_;
+            if (lastStepShown) {
+                ticksUnpainted_ = 0;
+                paint(false);
+            }
+        },
+        stepsLeft());
     stepsRun_ += steps;
     stepsMade_ += steps;
-    if (!mayStep() && !rule().paintsAfter(steps - 1))
+    if (!mayStep() && !(lastStepShown && rule().paintsAfter(steps - 1)))
         paint(false);  // the last step may be one that isn't painted
     const double now = secondsNow();
     frameRate_.add(steps, static_cast<int>(picturesMade_ - picturesBefore), now - start, now);

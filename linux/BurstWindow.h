@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "linux/FrameRate.h"
 #include "linux/HackOptions.h"
@@ -16,6 +17,7 @@
 #include "linux/XTarget.h"
 #include "saver/BurstPair.h"
 #include "saver/PicturePlacement.h"
+#include "saver/PictureScaler.h"
 #include "saver/TickRule.h"
 #include "settings/SaverSettings.h"
 
@@ -57,10 +59,11 @@ private:
     // Where -fps draws the rates on the image; none without it or before the first
     // second.
     struct FrameRateLabel {
+        std::vector<std::string> lines;
         int left, bottom, scale;
         LabelSize size;
     };
-    std::optional<FrameRateLabel> frameRateLabel() const;
+    std::optional<FrameRateLabel> frameRateLabel();
 
     Display* display_;
     XTarget target_;
@@ -76,5 +79,9 @@ private:
     int64_t stepsMade_ = 0;
     int64_t picturesMade_ = 0;
     std::unique_ptr<XPictureOutput> output_;
+    std::optional<PictureScaler> scaler_;  // filling the screen
+    int ticksPerPaint_ = 1;
+    int ticksUnpainted_ = 0;
+    size_t labelCharacters_ = 0;  // of the longest line of rates so far
     FrameRate frameRate_;
 };

@@ -11,15 +11,15 @@ constexpr long maxDelayMicroseconds = 10000000;
 
 std::string sizeList() {
     std::string list;
-    for (int32_t mode = 0; mode < fixedPictureSizeCount; ++mode)
+    for (int32_t mode = 0; mode < pictureSizeCount; ++mode)
         list += std::string(mode ? ", " : "") + pictureSizeEntry(mode).key;
     return list;
 }
 
 bool readPictureSize(const std::string& text, HackOptions& options, std::string& error) {
-    for (int32_t mode = 0; mode < fixedPictureSizeCount; ++mode) {
+    for (int32_t mode = 0; mode < pictureSizeCount; ++mode) {
         if (text == pictureSizeEntry(mode).key) {
-            options.pictureSize = pictureSizeEntry(mode).size;
+            options.pictureMode = mode;
             return true;
         }
     }
@@ -224,7 +224,7 @@ std::string hackUsage() {
         }
         std::string left = "  " + spelledOption(row);
         left.resize(std::max<size_t>(left.size() + 1, 20), ' ');
-        usage += left + (row.help ? row.help : "the picture size: " + sizeList()) + "\n";
+        usage += left + (row.help ? row.help : "the picture size: " + sizeList() + " (the default: the screen)") + "\n";
     }
     return usage + "  " + ignored +
            ":\n                    taken as every XScreenSaver module takes them, and ignored\n";

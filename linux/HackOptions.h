@@ -30,7 +30,7 @@ struct HackOptions {
     std::optional<std::string> presetName;  // -preset
     std::optional<bool> randomPreset;       // -random / -no-random
     bool interlaced = false;
-    std::optional<PictureSize> pictureSize;      // -size, one of the saver's picture sizes
+    std::optional<int32_t> pictureMode;          // -size: the modeIndex of a saver picture size, fill's included
     bool showFrameRate = false;                  // -fps
     std::optional<std::string> settingsFile;     // -settings
     std::optional<std::string> presetDirectory;  // -preset-dir

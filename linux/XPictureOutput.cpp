@@ -117,25 +117,27 @@ size_t XPictureOutput::stride() const {
     return static_cast<size_t>(image_->bytes_per_line) / sizeof(uint32_t);
 }
 
-void XPictureOutput::send(int x, int y, int firstRow, int endRow) {
-    firstRow = std::max(firstRow, 0);
-    endRow = std::min(endRow, height_);
-    if (firstRow >= endRow)
+void XPictureOutput::send(int x, int y, const PictureRect& part) {
+    const PictureRect sent = {std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, width_),
+                              std::min(part.bottom, height_)};
+    if (sent.empty())
         return;
     if (picture_) {
         awaitServer();
-        format_.convert(
-            picture_.get() + static_cast<size_t>(firstRow) * width_, static_cast<size_t>(width_), width_,
-            endRow - firstRow,
-            reinterpret_cast<unsigned char*>(image_->data) + static_cast<size_t>(firstRow) * image_->bytes_per_line,
-            static_cast<size_t>(image_->bytes_per_line));
+        const size_t row = static_cast<size_t>(sent.top), bytesPerLine = static_cast<size_t>(image_->bytes_per_line);
+        format_.convert(picture_.get() + row * width_ + sent.left, static_cast<size_t>(width_), sent.width(),
+                        sent.height(),
+                        reinterpret_cast<unsigned char*>(image_->data) + row * bytesPerLine +
+                            static_cast<size_t>(sent.left) * format_.bytesPerPixel(),
+                        bytesPerLine);
     }
-    const unsigned rows = static_cast<unsigned>(endRow - firstRow);
+    const unsigned width = static_cast<unsigned>(sent.width()), height = static_cast<unsigned>(sent.height());
     if (shared_) {
-        XShmPutImage(display_, window_, gc_, image_, 0, firstRow, x, y + firstRow, width_, rows, False);
+        XShmPutImage(display_, window_, gc_, image_, sent.left, sent.top, x + sent.left, y + sent.top, width, height,
+                     False);
         sendPending_ = true;
     } else {
-        XPutImage(display_, window_, gc_, image_, 0, firstRow, x, y + firstRow, width_, rows);
+        XPutImage(display_, window_, gc_, image_, sent.left, sent.top, x + sent.left, y + sent.top, width, height);
     }
     XFlush(display_);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "linux/PixelFormat.h"
+#include "saver/PictureScaler.h"
 
 class XPictureOutput {
 public:
@@ -30,10 +31,10 @@ public:
     // has taken the last picture sent, so the next one can be written.
     uint32_t* pixelsToWrite();
     size_t stride() const;
-    // Sends the image's rows firstRow .. endRow - 1 (the whole image: 0 .. its height),
-    // the image's top left corner at (x, y) of the window; the server clips what lies
-    // outside. The rest of the window keeps what was sent before.
-    void send(int x, int y, int firstRow, int endRow);
+    // Sends the part of the image, the image's top left corner at (x, y) of the window;
+    // the server clips what lies outside. The rest of the window keeps what was sent
+    // before.
+    void send(int x, int y, const PictureRect& part);
 
     bool sharedMemory() const { return shared_; }
 

@@ -54,19 +54,9 @@ PicturePlacement placePreviewPicture(int windowWidth, int windowHeight) {
     return {Look::preview, previewView, false, windowWidth, windowHeight, 0, 0, false, 0, previewView.height / 2};
 }
 
-PicturePlacement placeInWindow(int windowWidth, int windowHeight, PictureSize saverPicture) {
+PicturePlacement placeInWindow(int windowWidth, int windowHeight, int32_t modeIndex) {
     const PictureSize smallest = pictureSizeForMode(0);
     if (windowWidth < smallest.width || windowHeight < smallest.height)
         return placePreviewPicture(windowWidth, windowHeight);
-    return placeSaverPicture(windowWidth, windowHeight, saverPicture);
-}
-
-PictureSize largestSaverPictureWithin(int width, int height) {
-    PictureSize chosen = pictureSizeForMode(0);
-    for (int mode = 1; mode < fixedPictureSizeCount; ++mode) {
-        const PictureSize size = pictureSizeForMode(mode);
-        if (size.width <= width && size.height <= height)
-            chosen = size;
-    }
-    return chosen;
+    return placeSaverPictureForMode(windowWidth, windowHeight, modeIndex);
 }

@@ -32,10 +32,7 @@ PicturePlacement placeFillPicture(int screenWidth, int screenHeight);
 PicturePlacement placeSaverPictureForMode(int screenWidth, int screenHeight, int32_t modeIndex);
 // The preview look in a window of windowWidth x windowHeight.
 PicturePlacement placePreviewPicture(int windowWidth, int windowHeight);
-// For a window that may be a screen or a small preview pane: the saver look when the
-// smallest saver picture fits, the preview look when it doesn't.
-PicturePlacement placeInWindow(int windowWidth, int windowHeight, PictureSize saverPicture);
-
-// The largest of the six fixed saver pictures that fits into width x height; the smallest
-// when none does.
-PictureSize largestSaverPictureWithin(int width, int height);
+// For a window that may be a screen or a small preview pane: the saver look of modeIndex
+// (as placeSaverPictureForMode places it) when the smallest saver picture fits, the
+// preview look when it doesn't.
+PicturePlacement placeInWindow(int windowWidth, int windowHeight, int32_t modeIndex);

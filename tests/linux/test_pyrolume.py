@@ -96,14 +96,14 @@ def differing_pixels(a, b):
 
 
 @contextlib.contextmanager
-def private_display(depth=24, *options):
-    """A display of its own, its screen of that depth, with the server's options, set as
-    DISPLAY for the block."""
+def private_display(depth=24, *options, size=(SCREEN_W, SCREEN_H)):
+    """A display of its own, its screen of that depth and size, with the server's
+    options, set as DISPLAY for the block."""
     n = 100
     while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
         n += 1
     display = ":%d" % n
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx%d" % (SCREEN_W, SCREEN_H, depth),
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx%d" % (*size, depth),
                              "-nolisten", "tcp", *options],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -564,18 +564,37 @@ class SamePicture(PyrolumeTestCase):
         steps = "20"   # the preview runs one step each 50 ms
         work = raw_to_rgb(render("--size", "400x300", "--no-display", "--builtin", str(VAGARY_SLOT),
                                  "--seed", self.SEED, "--steps", steps, "--dump-work"), 200, 150)
-        # Without -size the saver picture is the largest one that fits the window.
         display = render("--size", "800x600", "--builtin", str(VAGARY_SLOT), "--seed", self.SEED,
                          "--steps", steps, "--dump-display")
         window = self.make_window(300, 200)
         proc = self.pyrolume("-window-id", window.id, "-preset", "Vagary", "-seed", self.SEED,
-                             "-steps", steps)
+                             "-steps", steps, "-size", "800x600")
         self.assertShows(stretched(work, 200, 150, 300, 200), 0, 0, 300, 200, "preview-300x200")
         window.command("resize 160 120")
         self.assertShows(stretched(work, 200, 150, 160, 120), 0, 0, 160, 120, "preview-160x120")
         window.command("resize 800 600")
         self.assertShows(b"".join(raw_to_rgb(display, 800, 600)), 0, 0, 800, 600, "resized-800x600")
         self.assertStops(proc)
+
+
+class Fill(PyrolumeTestCase):
+    def test_without_a_size_the_bursts_fill_the_screen_to_its_edges(self):
+        presets = self.preset_dir(Fill=FILL)
+        for width, height in ((1920, 1080), (1366, 768)):
+            with self.subTest(screen=(width, height)), private_display(24, size=(width, height)):
+                proc = self.pyrolume("-root", "-preset-dir", presets, "-preset", "Fill",
+                                     env=dict(self.env, DISPLAY=os.environ["DISPLAY"]))
+
+                def box():
+                    raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                                         stdout=subprocess.PIPE, check=True, timeout=30).stdout
+                    return bounding_box_of_non_black((width, height, raw))
+                # To within a few pixels of each edge, as in the fixed pictures: the blur
+                # keeps the picture's first and last rows black.
+                edges = (0, 0, width - 1, height - 1)
+                self.assertTrue(wait_for(lambda: all(abs(a - b) <= 8 for a, b in zip(box() or (-99,) * 4, edges)),
+                                         20, 0.3), box())
+                self.assertStops(proc)
 
 
 def preset_key(name):

@@ -56,18 +56,26 @@ protected:
     }
 };
 
-TEST_F(BurstStartTest, PictureSizeComesFromTheCommandLineThenTheSettingsFileThenTheWindow) {
-    EXPECT_EQ(1024, saverPictureSize(options, nullptr, 1920, 1080).width);
-    EXPECT_EQ(600, saverPictureSize(options, nullptr, 1000, 700).height);
+TEST_F(BurstStartTest, PictureSizeComesFromTheCommandLineThenTheSettingsFileElseFillsTheWindow) {
+    // Without either the picture fills the window; a window of its own is 640x480.
+    const PicturePlacement filling = placeBursts(options, nullptr, 1920, 1080);
+    EXPECT_EQ(1920, filling.imageWidth);
+    EXPECT_EQ(768, filling.view.height);
+    EXPECT_EQ(fillModeIndex, pictureMode(options, nullptr));
     EXPECT_EQ(640, ownWindowSize(options, nullptr).width);
     const SaverSettings mode2 = settings(2, 0, 0, -1);
-    EXPECT_EQ(512, saverPictureSize(options, &mode2, 1920, 1080).width);
+    EXPECT_EQ(512, placeBursts(options, &mode2, 1920, 1080).imageWidth);
     EXPECT_EQ(512, ownWindowSize(options, &mode2).width);
     const SaverSettings mode9 = settings(9, 0, 0, -1);
-    EXPECT_EQ(480, saverPictureSize(options, &mode9, 1920, 1080).height);
-    options.pictureSize = PictureSize{1024, 768};
-    EXPECT_EQ(1024, saverPictureSize(options, &mode2, 320, 240).width);
+    EXPECT_EQ(480, placeBursts(options, &mode9, 1920, 1080).imageHeight);
+    const SaverSettings mode6 = settings(fillModeIndex, 0, 0, -1);  // a Windows file's fill
+    EXPECT_EQ(1080, placeBursts(options, &mode6, 1920, 1080).imageHeight);
+    EXPECT_EQ(480, ownWindowSize(options, &mode6).height);
+    options.pictureMode = 5;
+    EXPECT_EQ(1024, placeBursts(options, &mode6, 1920, 1080).imageWidth);
     EXPECT_EQ(1024, ownWindowSize(options, &mode2).width);
+    // A window smaller than the smallest picture shows the preview.
+    EXPECT_EQ(Look::preview, placeBursts(options, &mode2, 300, 200).look);
 }
 
 TEST_F(BurstStartTest, WithoutPresetFilesAllNineteenBuiltInPresetsTakeTurns) {

@@ -19,7 +19,7 @@ TEST(HackOptions, WithoutArgumentsItOpensItsOwnWindowAtTheWindowsPace) {
     ASSERT_EQ(HackParse::run, parse({}, options, error));
     EXPECT_EQ(HackOptions::Mode::window, options.mode);
     EXPECT_EQ(10000, options.delayMicroseconds);
-    EXPECT_FALSE(options.presetName || options.randomPreset || options.pictureSize || options.settingsFile ||
+    EXPECT_FALSE(options.presetName || options.randomPreset || options.pictureMode || options.settingsFile ||
                  options.presetDirectory || options.seed || options.stepLimit);
     EXPECT_FALSE(options.interlaced || options.showFrameRate);
 }
@@ -44,8 +44,7 @@ TEST(HackOptions, EveryOptionIsReadWithOneDashOrTwo) {
         EXPECT_EQ("Big Mac", options.presetName.value());
         EXPECT_FALSE(options.randomPreset.value());
         EXPECT_TRUE(options.interlaced);
-        EXPECT_EQ(1024, options.pictureSize->width);
-        EXPECT_EQ(768, options.pictureSize->height);
+        EXPECT_EQ(5, options.pictureMode.value());
         EXPECT_TRUE(options.showFrameRate);
         EXPECT_EQ("/s/PyroLum.cfg", options.settingsFile.value());
         EXPECT_EQ("/p", options.presetDirectory.value());
@@ -122,7 +121,7 @@ TEST(HackOptions, ResourcesAreReadAsTheirOptions) {
     EXPECT_TRUE(applyHackResource("size", "800x600", options, error));
     EXPECT_TRUE(applyHackResource("preset", "big-mac", options, error));
     EXPECT_EQ(20000, options.delayMicroseconds);
-    EXPECT_EQ(800, options.pictureSize->width);
+    EXPECT_EQ(4, options.pictureMode.value());
     EXPECT_EQ("big-mac", options.presetName.value());
     EXPECT_FALSE(applyHackResource("delay", "soon", options, error));
     EXPECT_NE(std::string::npos, error.find("not 'soon'")) << error;
@@ -158,18 +157,16 @@ TEST(HackOptions, TheLastChoiceCounts) {
     ASSERT_EQ(HackParse::run,
               parse({"-window-id", "0x5", "-root", "-size", "320x240", "-size", "800x600"}, other, error));
     EXPECT_EQ(HackOptions::Mode::root, other.mode);
-    EXPECT_EQ(800, other.pictureSize->width);
+    EXPECT_EQ(4, other.pictureMode.value());
 }
 
-TEST(HackOptions, SizesAreTheSaversPictureSizes) {
-    for (int32_t mode = 0; mode < 6; ++mode) {
-        const PictureSize size = pictureSizeForMode(mode);
-        const std::string text = std::to_string(size.width) + "x" + std::to_string(size.height);
+TEST(HackOptions, SizesAreTheSaversPictureSizesAndFill) {
+    const char* sizes[] = {"320x240", "400x300", "512x384", "640x480", "800x600", "1024x768", "fill"};
+    for (int32_t mode = 0; mode < 7; ++mode) {
         HackOptions options;
         std::string error;
-        ASSERT_EQ(HackParse::run, parse({"-size", text.c_str()}, options, error)) << text;
-        EXPECT_EQ(size.width, options.pictureSize->width);
-        EXPECT_EQ(size.height, options.pictureSize->height);
+        ASSERT_EQ(HackParse::run, parse({"-size", sizes[mode]}, options, error)) << sizes[mode];
+        EXPECT_EQ(mode, options.pictureMode.value());
     }
 }
 
@@ -180,7 +177,7 @@ TEST(HackOptions, BadArgumentsAreNamed) {
     } cases[] = {
         {{"--visual"}, "--visual needs a value (V)"},
         {{"--size", "333x222"}, "--size wants one of"},
-        {{"-size", "333x222"}, "-size wants one of 320x240, 400x300, 512x384, 640x480, 800x600, 1024x768"},
+        {{"-size", "333x222"}, "-size wants one of 320x240, 400x300, 512x384, 640x480, 800x600, 1024x768, fill"},
         {{"-size", "640X480"}, "not '640X480'"},
         {{"-size", "1280x1024"}, "not '1280x1024'"},
         {{"-delay", "-1"}, "-delay wants microseconds 0 .. 10000000"},

@@ -101,7 +101,7 @@ TEST(PicturePlacement, TheSaverPictureIsCentredAndClippedByTruncatingDivision) {
         SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " mode " << c.mode);
         const PictureSize picture = pictureSizeForMode(c.mode);
         for (const PicturePlacement& p : {placeSaverPicture(c.screenWidth, c.screenHeight, picture),
-                                          placeInWindow(c.screenWidth, c.screenHeight, picture)}) {
+                                          placeInWindow(c.screenWidth, c.screenHeight, c.mode)}) {
             EXPECT_EQ(p.look, Look::fullScreen);
             EXPECT_TRUE(p.withDisplay);
             EXPECT_EQ(p.view.width, picture.width);
@@ -119,7 +119,7 @@ TEST(PicturePlacement, ThePreviewStretchesAFixedViewOverTheWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         for (const PicturePlacement& p :
-             {placePreviewPicture(c.width, c.height), placeInWindow(c.width, c.height, pictureSizeForMode(5))}) {
+             {placePreviewPicture(c.width, c.height), placeInWindow(c.width, c.height, fillModeIndex)}) {
             EXPECT_EQ(p.look, Look::preview);
             EXPECT_FALSE(p.withDisplay);
             EXPECT_EQ(p.view.width, 400);
@@ -129,21 +129,6 @@ TEST(PicturePlacement, ThePreviewStretchesAFixedViewOverTheWindow) {
             EXPECT_EQ(p.left, 0);
             EXPECT_EQ(p.top, 0);
         }
-    }
-}
-
-TEST(PicturePlacement, TheLargestSaverPictureThatFits) {
-    const struct {
-        int width, height;
-        int pictureWidth, pictureHeight;
-    } cases[] = {
-        {1920, 1080, 1024, 768}, {1024, 768, 1024, 768}, {1023, 768, 800, 600}, {1280, 600, 800, 600},
-        {640, 480, 640, 480},    {400, 1000, 400, 300},  {320, 240, 320, 240},  {200, 100, 320, 240},
-    };
-    for (const auto& c : cases) {
-        const PictureSize size = largestSaverPictureWithin(c.width, c.height);
-        EXPECT_EQ(size.width, c.pictureWidth) << c.width << "x" << c.height;
-        EXPECT_EQ(size.height, c.pictureHeight) << c.width << "x" << c.height;
     }
 }
 
