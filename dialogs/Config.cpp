@@ -98,7 +98,8 @@ void TConfigureForm::createControls() {
     BenchLabel = std::make_unique<ui::Label>(options, Bounds{16, 16, 72, 16}, "BenchLabel", windowFont, Color);
     MMXlabel = std::make_unique<ui::Label>(options, Bounds{256, 16, 42, 21}, "MMX", mmxFont, Color);
     nMMXlabel = std::make_unique<ui::Label>(options, Bounds{160, 16, 132, 21}, "MMX not found", noMmxFont, Color);
-    modesCB = std::make_unique<ui::ComboBox>(options, Bounds{16, 40, 105, 24}, windowFont, Color);
+    // Wide enough for "Fill the screen".
+    modesCB = std::make_unique<ui::ComboBox>(options, Bounds{16, 40, 114, 24}, windowFont, Color);
     for (int32_t mode = 0; mode < pictureSizeCount; ++mode)
         modesCB->addItem(pictureSizeEntry(mode).name);
     intrlCBX = std::make_unique<ui::CheckBox>(options, Bounds{16, 72, 97, 17}, "Interlaced", windowFont, Color);

@@ -72,6 +72,18 @@ TEST_F(ConfigureFormTest, SpeedShowsInTenths) {
     EXPECT_EQ(dialog().speedSlider->slider().GetintPos(), 90);
 }
 
+TEST_F(ConfigureFormTest, FillTheScreenIsTheSeventhPictureSizeAndStoredAs6) {
+    writeSettingsFile(6, 0, 0, -1, editedLine);
+    open();
+    EXPECT_EQ(dialog().modesCB->count(), 7);
+    EXPECT_EQ(dialog().modesCB->item(5), "1024x768");
+    EXPECT_EQ(dialog().modesCB->item(dialog().modesCB->itemIndex()), "Fill the screen");
+    closeDialog();
+    std::optional<SaverSettings> written = readSaverSettings(path("PyroLum.cfg"));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->record.modeIndex, 6);
+}
+
 TEST_F(ConfigureFormTest, StoredIndicesThatNameNoEntrySelectNothing) {
     addPresetFiles(2);
     writeSettingsFile(7, 0, 1, 5, editedLine);
