@@ -3,20 +3,16 @@
 #include <cstdio>
 #include <new>
 #include <optional>
-#include "dialogs/Namepreset.h"
-#include "dialogs/PresetSaveMessages.h"
+#include "dialogs/SavePrompts.h"
 #include "numeric/Int32.h"
 #include "saver/PictureSizes.h"
 #include "saver/TickRule.h"
 #include "saver/FirstOpenChoices.h"
 #include "settings/InstallDir.h"
-#include "settings/PlatformFiles.h"
-#include "settings/PresetFile.h"
-#include "settings/PresetName.h"
+#include "settings/PresetSave.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 #include "ui/Application.h"
-#include "ui/CodePage.h"
 #include "ui/PictureOutput.h"
 
 TConfigureForm* ConfigureForm = nullptr;
@@ -33,9 +29,6 @@ const int previewLeft = 15, previewTop = 77, previewSize = 300;
 const int presetListRows = 14;
 
 constexpr TickRule tick = tickRule(Look::dialog);
-
-const char overwriteQuestion[] = "This file already exists.Replace existing file?";
-const char overwriteCaption[] = "Something strange";
 
 // The slider shows speed in tenths; a preset may carry any whole speed, so the product
 // is kept inside the integers.
@@ -208,34 +201,36 @@ void TConfigureForm::loadSettings() {
     if (record.presetIndex == -1) {
         bursts.engine()->applyPreset(parametersLine.c_str());
         syncSliders();
-    } else {
-        presetsCB->setItemIndex(record.presetIndex);
+        return;
     }
+    // Preset files may have come or gone since the file was written: the stored slot's
+    // text finds the preset, wherever the scan put it now. One that is gone stays in
+    // force as the current parameters.
+    const std::optional<std::string> stored = readStoredPreset(*path);
+    const int32_t slot = slotOfStoredPreset(bursts.engine()->presetLibrary, record.presetIndex, stored);
+    if (slot == -1 && stored) {
+        bursts.engine()->applyPreset(stored->c_str());
+        syncSliders();
+    }
+    presetsCB->setItemIndex(slot);
 }
 
 void TConfigureForm::scanPresetFiles() {
     Timer1.setEnabled(false);
-    for (const std::string& fileName : listPresetFiles(installDir)) {
-        // The library has no room for more: the rest of the files stay unread.
-        if (bursts.engine()->presetLibrary.usedSlots() >= presetSlotCount)
-            break;
-        readPresetFile(fileName);
+    catalog.scan({installDir}, bursts.engine()->presetLibrary, [this](int32_t k) {
+        readPresetFile(k);
         ui::application.processMessages();
-    }
+    });
     Timer1.setEnabled(true);
 }
 
-void TConfigureForm::readPresetFile(const std::string& fileName) {
+void TConfigureForm::readPresetFile(int32_t k) {
     Pyrolux& engine = *bursts.engine();
-    const int32_t slot = appendPresetFile(installDir, fileName, engine.presetLibrary);
-    if (slot == -1)
-        return;
-    slotFiles.push_back(fileName);
     // The file read last is the preset in force, its burst at the next step.
-    engine.applyPresetSlot(slot);
+    engine.applyPresetSlot(k);
     engine.burstCountdown = -1;
     syncSliders();
-    presetsCB->addItem(engine.presetLibrary.slotName(slot));
+    presetsCB->addItem(engine.presetLibrary.slotName(k));
 }
 
 void TConfigureForm::saveSettings() {
@@ -388,6 +383,9 @@ void TConfigureForm::intrlCBXClick() {
 }
 
 void TConfigureForm::SavePresetClick() {
+    // The scan, which lets clicks through, is still filling the library and the list.
+    if (closesHeld)
+        return;
     holdingCloses([this] { savePresetFile(); });
     // Posted: the close destroys this button, whose click is still being handled.
     if (closeAsked && handle())
@@ -401,92 +399,23 @@ void TConfigureForm::helpBtnClick() {
     ShellExecuteA(handle(), "open", page->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }
 
-int TConfigureForm::message(const std::string& text, const char* caption, UINT buttons) {
-    return message(ui::fromCodePage(text), caption, buttons);
-}
-
-int TConfigureForm::message(const std::wstring& text, const char* caption, UINT buttons) {
-    return MessageBoxW(handle(), text.c_str(), ui::fromCodePage(caption).c_str(), buttons);
-}
-
-std::wstring TConfigureForm::unfitNamingText() const {
-    const std::pair<const ui::Edit*, const wchar_t*> fields[] = {{namePresetForm->prName.get(), L"The preset's name"},
-                                                                 {namePresetForm->prAuthor.get(), L"The author's name"},
-                                                                 {namePresetForm->authEmail.get(), L"The e-mail text"}};
-    for (const auto& [field, label] : fields) {
-        const std::wstring unfit = field->codePageText().unfit;
-        if (!unfit.empty())
-            return unfitCharacterMessage(label, unfit);
-    }
-    return {};
-}
-
-int32_t TConfigureForm::slotOfFile(const std::string& path) const {
-    for (size_t k = 0; k < slotFiles.size(); ++k) {
-        const std::optional<std::string> slotPath = buildPath(installDir, slotFiles[k]);
-        if (slotPath && sameFile(*slotPath, path))
-            return static_cast<int32_t>(k);
-    }
-    return -1;
-}
-
 void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(false);
-    if (bursts.engine()->presetLibrary.usedSlots() >= presetSlotCount) {
-        message(fullLibraryMessage(), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
-        Timer1.setEnabled(true);
-        return;
-    }
-    for (;;) {
-        namePresetForm->showModal();
-        if (namePresetForm->accepted == 0)
-            break;
-        const std::wstring unfit = unfitNamingText();
-        if (!unfit.empty()) {
-            message(unfit, ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
-            continue;
-        }
-
-        const std::string name = namePresetForm->prName->text();
-        const std::string parameters = formatPresetParams(bursts.engine()->currentParams());
-        const CheckedPresetName checked = checkPresetName(installDir, name, parameters);
-        if (checked.problem != PresetNameProblem::none) {
-            // Back to the naming dialog, with the texts as the user left them.
-            message(refusedNameMessage(checked.problem), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
-            continue;
-        }
-        const std::string& path = checked.path;
-        int32_t replaced = -1;
-        if (fileExists(path)) {
-            const int answer = message(overwriteQuestion, overwriteCaption, MB_YESNOCANCEL);
-            if (answer == IDNO)
-                continue;
-            if (answer != IDYES)
-                break;
-            replaced = slotOfFile(path);
-        }
-        if (!writePresetFile(path, name, parameters, namePresetForm->prAuthor->text(),
-                             namePresetForm->authEmail->text())) {
-            message(unwrittenPresetMessage(path), ui::application.title().c_str(), MB_OK | MB_ICONWARNING);
-            break;
-        }
-        // A file read at the scan, or saved before, keeps its one entry: it takes the new text.
-        const std::string text = savedPresetText(name, parameters);
-        if (replaced != -1) {
-            presetsCB->setItem(replaced, name);
-            if (bursts.engine()->presetLibrary.replace(replaced, text))
-                presetInForce(replaced);
-        } else {
-            presetsCB->addItem(name);
-            const int32_t slot = bursts.engine()->presetLibrary.append(text);
-            if (slot != -1) {
-                slotFiles.push_back(name + presetFileExtension);
-                presetInForce(slot);
-            }
-        }
-        // The saved preset is the one in force now, random picks are off: the box says so.
+    Pyrolux& engine = *bursts.engine();
+    NamingDialogPrompts prompts(handle());
+    const PresetCatalog::Stored stored =
+        savePreset(installDir, engine.currentParams(), catalog, engine.presetLibrary, prompts);
+    if (stored.slot != -1) {
+        const std::string name = engine.presetLibrary.slotName(stored.slot);
+        if (stored.added)
+            presetsCB->insertItem(stored.slot, name);
+        else
+            presetsCB->setItem(stored.slot, name);
+        // The saved preset is the one in force now, random picks are off: the list and
+        // the box say so at once, and the sliders at the next tick.
+        presetInForce(stored.slot);
+        presetsCB->setItemIndex(stored.slot);
         randomCB->setChecked(false);
-        break;
     }
     Timer1.setEnabled(true);
 }

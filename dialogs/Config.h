@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 #include "saver/BurstPair.h"
 #include "settings/FilePaths.h"
+#include "settings/PresetCatalog.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
@@ -48,8 +48,8 @@ public:
     float benchSeconds = 0;   // time inside the timer's step loops, summed
     int32_t benchFrames = 0;  // steps the timer has run
     char installDir[installDirSize] = {};
-    // The preset file of each library slot, by slot: read at the scan or saved to since.
-    std::vector<std::string> slotFiles;
+    // The preset file of each library slot, and so of each list entry.
+    PresetCatalog catalog;
 
     // Handlers.
     void FormCreate() override;
@@ -77,12 +77,12 @@ public:
     void loadSettings();
     // Writes the settings file; a failure leaves the old one as it was.
     void saveSettings();
-    // Reads one preset file of the installation directory into the next library slot,
-    // makes it the current preset and lists it. A file that can't be read, or a full
-    // library, changes nothing.
-    void readPresetFile(const std::string& fileName);
+    // What the preset scan does once a preset file has filled library slot k, the next
+    // free one: makes it the current preset and lists it.
+    void readPresetFile(int32_t k);
     // Asks for a name and saves the current parameters as a preset file, a library slot
-    // and a list entry. Saved over the file of a slot, it takes that slot and its entry.
+    // and a list entry, where the catalog puts them. Saved over the file of a slot, it
+    // takes that slot and its entry.
     void savePresetFile();
     // Shows the engine's current parameters in the sliders without feeding them back.
     void syncSliders();
@@ -100,14 +100,6 @@ private:
     // in the list, random picks off, presetIndex k for the next tick to show in the
     // sliders, and a new burst at the next step.
     void presetInForce(int32_t k);
-    // Texts in the code page, or in any characters.
-    int message(const std::string& text, const char* caption, UINT buttons);
-    int message(const std::wstring& text, const char* caption, UINT buttons);
-    // Why a text of the naming dialog can't go into a preset file, for the first that holds
-    // a character the code page lacks; empty when all can.
-    std::wstring unfitNamingText() const;
-    // The library slot read from, or saved to, the file at path; -1 for none.
-    int32_t slotOfFile(const std::string& path) const;
 
     std::unique_ptr<ui::GroupBox> renderOptions, controls;
     // Closing, by the close box, Escape, Alt+F4 or a WM_CLOSE from another program, goes

@@ -59,6 +59,16 @@ int32_t PresetLibrary::append(std::string_view text) {
     return presetCount++;
 }
 
+bool PresetLibrary::insert(int32_t k, std::string_view text) {
+    const int32_t used = usedSlots();
+    if (presetCount != used || used >= presetSlotCount || k < 0 || k > used || !fitsPresetSlot(text.size()))
+        return false;
+    std::memmove(slots + slotOffset(k + 1), slots + slotOffset(k), slotOffset(used) - slotOffset(k));
+    putSlotText(slots + slotOffset(k), text);
+    ++presetCount;
+    return true;
+}
+
 bool PresetLibrary::replace(int32_t k, std::string_view text) {
     return k >= 0 && k < usedSlots() && putSlotText(slots + slotOffset(k), text);
 }

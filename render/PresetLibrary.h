@@ -38,6 +38,10 @@ public:
     // number, or -1 and nothing changed when the library is full or the text with its
     // zero byte doesn't fit a slot.
     int32_t append(std::string_view text);
+    // Puts text into slot k (0 <= k <= presetCount), zeros after it, the slots from k on
+    // moving up by one, and counts the slot. false, and nothing changed, when the library
+    // is full, k is outside that range or the text doesn't fit.
+    bool insert(int32_t k, std::string_view text);
     // Puts text into slot k, which must be in use (below presetCount), zeros after it.
     // false, and nothing changed, for a slot not in use or a text that doesn't fit.
     bool replace(int32_t k, std::string_view text);

@@ -3,6 +3,8 @@
 #include "settings/FilePaths.h"
 #include "settings/ReadLine.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* headerLine = "^Z Pyrolume config file.\n";
@@ -44,6 +46,23 @@ bool readSettingsHead(FILE* file, SettingsRecord& record, std::string& parameter
     readLine(file, line, sizeof line);
     parametersLine = line;
     return true;
+}
+
+std::optional<std::string> readStoredPreset(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    SettingsRecord record;
+    std::string parametersLine;
+    char slot[presetSlotSize];
+    const int32_t index = readSettingsHead(file, record, parametersLine) ? record.presetIndex : -1;
+    const bool read = index >= 0 && index < std::min(record.presetCount, int32_t{presetSlotCount}) &&
+                      std::fseek(file, static_cast<long>(index) * presetSlotSize, SEEK_CUR) == 0 &&
+                      std::fread(slot, 1, sizeof slot, file) == sizeof slot;
+    std::fclose(file);
+    if (!read)
+        return std::nullopt;
+    return std::string(slot, std::find(slot, slot + sizeof slot - 1, '\0'));
 }
 
 bool readDialogSettings(const std::string& path, SettingsRecord& record, std::string& parametersLine) {

@@ -40,3 +40,9 @@ bool readSettingsHead(FILE* file, SettingsRecord& record, std::string& parameter
 // when the file can't be opened or is cut short inside its record: the dialog's
 // defaults stay, record unchanged.
 bool readDialogSettings(const std::string& path, SettingsRecord& record, std::string& parametersLine);
+
+// The text of the library slot that the record of the file at path names as the preset
+// in force (presetIndex), up to its zero byte and at most presetSlotSize - 1 bytes, when
+// the file holds that whole slot among the ones it counts; nothing otherwise. The dialog
+// finds the preset by it after the preset files have changed.
+std::optional<std::string> readStoredPreset(const std::string& path);

@@ -6,35 +6,26 @@
 // installation show bursts over the whole screen before anyone has opened the dialog.
 // An existing file is kept.
 //
-// The files are read in the order in which Windows lists them on its own file system,
-// by their names without regard to case, so the file made for the installer is the same
-// whatever order the build machine's file system gives.
-#include <algorithm>
-#include <cctype>
+// The files are read in the catalog's order, the one in which Windows lists them on its
+// own file systems, so the file made for the installer is the same whatever order the
+// build machine's file system gives, and the dialog reads them in that order too.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "render/PresetLibrary.h"
 #include "render/Pyrolux.h"
 #include "saver/FirstOpenChoices.h"
 #include "saver/PictureSizes.h"
 #include "settings/FilePaths.h"
-#include "settings/PresetFile.h"
+#include "settings/PresetCatalog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 
 namespace {
 
 constexpr const char* usage = "usage: pyrolume-default-settings INSTALLDIR";
-
-bool listedBefore(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 
@@ -59,10 +50,7 @@ int main(int argc, char** argv) {
     }
 
     const auto library = std::make_unique<PresetLibrary>();
-    std::vector<std::string> files = listPresetFiles(installDir);
-    std::sort(files.begin(), files.end(), listedBefore);
-    for (const std::string& file : files)
-        appendPresetFile(installDir, file, *library);
+    PresetCatalog().scan({installDir}, *library);
     DialogChoices choices = firstOpenChoices(*library);
     choices.modeIndex = fillModeIndex;
     // The selected preset is the one in force; without any, a new engine's parameters.

@@ -42,6 +42,13 @@ void ComboBox::addItem(const std::string& text) {
     fitDroppedHeight();
 }
 
+void ComboBox::insertItem(int index, const std::string& text) {
+    if (!handle() || index < 0 || index > count())
+        return;
+    SendMessageA(handle(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+    fitDroppedHeight();
+}
+
 std::string ComboBox::item(int index) const {
     if (!handle() || index < 0 || index >= count())
         return {};

@@ -14,6 +14,8 @@ public:
 
     int count() const;
     void addItem(const std::string& text);
+    // A new entry at index (0 .. count()), the entries from index on moving down by one.
+    void insertItem(int index, const std::string& text);
     std::string item(int index) const;
     // The entry at index takes this text; an index that names no entry changes nothing.
     // The selection is cleared when it was that entry.

@@ -30,6 +30,9 @@ LIST_COLUMN = PRESET_LIST[0] + 130
 # Presets with a burst, and so a random pick, every few steps.
 QUICK = "172.74.82.79.56.64.0.5.1.28.4.108.3.180.180."
 QUICK_NAMES = ["P%02d" % i for i in range(12)]
+# Bursts in red only and in blue only: the full-screen saver shows which one is in force.
+RED = "200.55.0.1.0.1.0.5.1.28.103.108.3.180.180."
+BLUE = "0.1.0.1.200.55.0.5.1.28.103.108.3.180.180."
 
 
 def spread_bursts(shot, picture_width):
@@ -83,10 +86,30 @@ class ConfigurationDialog(DialogTestCase):
 
     def expected_library(self, slots):
         """The library block as the dialog must write it: every file's line 2 in the
-        order the directory listing gave, then zeros."""
+        order of their names, then zeros."""
         names = [slot[1:slot.index(b">")].decode() for slot in slots]
-        self.assertCountEqual(names, PRESET_NAMES)
+        self.assertEqual(names, sorted(PRESET_NAMES))
         return ["<%s>%s\n" % (name, VAGARY) for name in names], names
+
+    def save_as(self, name):
+        """Saves the current parameters through the naming dialog as name, with the
+        real pointer and keys; returns the preset file's path."""
+        xdotool("mousemove", *self.at(SAVE_BUTTON))
+        xdotool("click", 1)
+        origin = self.open_naming_dialog()
+        if SHOTS:
+            save_screenshot(os.path.join(SHOTS, "naming.png"))
+        # The name field has the focus with its text selected: typing replaces it.
+        xdotool("mousemove", *self.at((250, 60), origin))
+        # The keys and the click reach the dialog in the order they are sent.
+        xdotool("type", "--delay", "50", name)
+        xdotool("mousemove", *self.at(NAMING_SAVE_BUTTON, origin))
+        xdotool("click", 1)
+        saved = os.path.join(self.install_dir, name + ".pyl")
+        self.assertTrue(wait_for(lambda: os.path.exists(saved), 15), "no preset file was written")
+        # Wine takes a while to hide a window when no window manager answers it.
+        self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15), "the naming dialog stayed open")
+        return saved
 
     def test_first_start_drag_close_restart_and_saver(self):
         proc = self.open_dialog()
@@ -171,22 +194,7 @@ class ConfigurationDialog(DialogTestCase):
 
     def test_saving_a_preset_through_the_naming_dialog(self):
         proc = self.open_dialog()
-        xdotool("mousemove", *self.at(SAVE_BUTTON))
-        xdotool("click", 1)
-        origin = self.open_naming_dialog()
-        if SHOTS:
-            save_screenshot(os.path.join(SHOTS, "naming.png"))
-        # The name field has the focus with its text selected: typing replaces it.
-        xdotool("mousemove", *self.at((250, 60), origin))
-        # The keys and the click reach the dialog in the order they are sent.
-        xdotool("type", "--delay", "50", "Aurora")
-        xdotool("mousemove", *self.at(NAMING_SAVE_BUTTON, origin))
-        xdotool("click", 1)
-        saved = os.path.join(self.install_dir, "Aurora.pyl")
-        # Wine takes a while to hide a window when no window manager answers it.
-        self.assertTrue(wait_for(lambda: os.path.exists(saved), 15), "no preset file was written")
-        self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15), "the naming dialog stayed open")
-
+        saved = self.save_as("Aurora")
         with open(saved, "rb") as f:
             lines = f.read().split(b"\n")
         self.assertEqual(lines[:7], [b"Pyrolume preset.Version 1.0", ("<Aurora>" + VAGARY).encode(), b"",
@@ -196,9 +204,36 @@ class ConfigurationDialog(DialogTestCase):
 
         self.close_dialog(proc)
         fields, current, slots = read_settings(self.settings_file())
-        # The new entry is the fourth and, chosen by the save, the selected one.
-        self.assertEqual(fields[3:], (3, 4))
-        self.assertEqual(slots[3], ("<Aurora>%s\n\n" % VAGARY).encode().ljust(255, b"\0"))
+        # The new entry stands where the files' names put it, after Aster, and, chosen
+        # by the save, is the selected one.
+        self.assertEqual(fields[3:], (1, 4))
+        self.assertEqual(slots[1], ("<Aurora>%s\n\n" % VAGARY).encode().ljust(255, b"\0"))
+
+    def test_a_saved_preset_whose_name_lists_first_stays_in_force(self):
+        # Red Borealis in force among blue presets, saved as Aardvark, which lists first.
+        self.write_presets(("Aster", "Cinder"), BLUE)
+        self.write_presets(("Borealis",), RED)
+        self.write_settings(random_preset=0, preset_index=1,
+                            library=["<%s>%s\n" % (name, BLUE if name != "Borealis" else RED)
+                                     for name in PRESET_NAMES])
+        proc = self.open_dialog()
+        self.save_as("Aardvark")
+        self.close_dialog(proc)
+        expected_names = ["Aardvark", "Aster", "Borealis", "Cinder"]
+        for opening in ("after the save", "opened again"):
+            fields, _, slots = read_settings(self.settings_file())
+            self.assertEqual([slot[1:slot.index(b">")].decode() for slot in slots], expected_names, opening)
+            self.assertEqual(fields[2:], (0, 0, 4), opening)
+            self.assertTrue(slots[0].startswith(("<Aardvark>" + RED).encode()), opening)
+            if opening == "after the save":
+                self.close_dialog(self.open_dialog())
+
+        saver = self.scr("/s")
+        self.assertIsNotNone(wait_for(lambda: bounding_box_of_non_black(screenshot()), 30), "the saver stays black")
+        self.assertIsNone(saver.poll())
+        _, _, data = screenshot()
+        self.assertTrue(any(data[0::3]), "no red at all")
+        self.assertFalse(any(data[1::3]) or any(data[2::3]), "the saver shows another preset than the red one")
 
     def test_a_close_from_outside_waits_until_the_naming_dialog_ends(self):
         for button, saved in ((NAMING_SAVE_BUTTON, True), (NAMING_CANCEL_BUTTON, False)):

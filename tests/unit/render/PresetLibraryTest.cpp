@@ -63,6 +63,34 @@ TEST_F(PresetSlots, AppendTakesSlotPresetCountWithZerosAfterItWhileTextAndSlotFi
     }
 }
 
+TEST_F(PresetSlots, InsertMovesTheLaterSlotsUpWhileTheLibraryHasRoom) {
+    struct Case {
+        int32_t count, k;
+        std::string text;
+        bool inserted;
+    };
+    for (const Case& c :
+         {Case{18, 0, "<first>", true}, Case{18, 7, "<middle>", true}, Case{18, 18, "<last>", true},
+          Case{18, 19, "<a>", false}, Case{18, -1, "<a>", false}, Case{18, 3, std::string(presetSlotSize, 'x'), false},
+          Case{presetSlotCount, 0, "<a>", false}, Case{presetSlotCount + 1, 0, "<a>", false}}) {
+        SCOPED_TRACE(c.k);
+        library = std::make_unique<PresetLibrary>();
+        SetUp();
+        library->presetCount = c.count;
+        const std::string before(library->slots, sizeof library->slots);
+        EXPECT_EQ(c.inserted, library->insert(c.k, c.text));
+        if (!c.inserted) {
+            EXPECT_EQ(c.count, library->presetCount);
+            EXPECT_EQ(before, std::string(library->slots, sizeof library->slots));
+            continue;
+        }
+        EXPECT_EQ(c.count + 1, library->presetCount);
+        EXPECT_EQ(withZeros(c.text), slotBytes(*library, c.k));
+        for (int k = 0; k < c.count; ++k)
+            EXPECT_EQ(builtinPresetTexts[k], library->slot(k < c.k ? k : k + 1)) << k;
+    }
+}
+
 TEST_F(PresetSlots, ReplaceTakesOnlySlotsInUseAndTextsThatFit) {
     std::memset(library->slots + presetSlotSize, 'x', presetSlotSize);  // leftovers of a longer text
     ASSERT_TRUE(library->replace(1, "<Mine>1.\n\n"));

@@ -53,6 +53,35 @@ TEST_F(ConfigureFormTest, StoredPresetIndexSelectsThatEntryAndRunsItsPreset) {
     EXPECT_TRUE(sameParams(engine().currentParams(), parsePresetText(slotText(2).c_str())));
 }
 
+// The dialog closed with Ember (preset1.pyl, entry 1) in force; since then a file that
+// lists first has come, and Ember's file may have gone.
+class StoredPresetTest : public DialogTest {
+protected:
+    void openAfterPresetFilesChanged(const char* removed) {
+        std::vector<std::string> stored;
+        for (const char* text : samplePresets)
+            stored.push_back((text + std::string("\n")).append(presetSlotSize - std::strlen(text) - 1, '\0'));
+        addPresetFiles(3);
+        writePresetFileText(dir.path(), "another.pyl", "<Another>1.2.3.");
+        if (removed)
+            DeleteFileA(path(removed).c_str());
+        writeFile(path("PyroLum.cfg"), settingsFileBytes(3, 0, 0, 1, std::string(1020, '\0'), editedLine, stored));
+        open();
+        // Ember's values in force either way.
+        EXPECT_TRUE(sameParams(engine().currentParams(), parsePresetText(samplePresets[1])));
+    }
+};
+
+TEST_F(StoredPresetTest, IsSelectedWhereverNewPresetFilesPutIt) {
+    openAfterPresetFilesChanged(nullptr);
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 2);
+}
+
+TEST_F(StoredPresetTest, OfAFileThatWentStaysInForceWithNoEntrySelected) {
+    openAfterPresetFilesChanged("preset1.pyl");
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), -1);
+}
+
 TEST_F(ConfigureFormTest, StoredCurrentParametersRunWithNoEntrySelectedAndShowInTheSliders) {
     addPresetFiles(3);
     writeSettingsFile(3, 0, 0, -1, editedLine);

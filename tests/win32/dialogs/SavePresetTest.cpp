@@ -45,7 +45,7 @@ protected:
     std::string parameters;
 };
 
-TEST_F(SavePresetTest, SavingWritesTheFileAddsTheEntryAndTheNextTickSelectsIt) {
+TEST_F(SavePresetTest, SavingWritesTheFileAndPutsTheEntryWhereTheNextOpeningListsIt) {
     ModalScript script;
     script.then(namingDialogShown(), [](HWND window) {
         typeNames("Comet", "Ann", "ann@example.org")(window);
@@ -55,18 +55,20 @@ TEST_F(SavePresetTest, SavingWritesTheFileAddsTheEntryAndTheNextTickSelectsIt) {
     save(script);
 
     EXPECT_EQ(readFile(path("Comet.pyl")), fileBytes("Comet", parameters, "Ann", "ann@example.org"));
-    EXPECT_EQ(dialog().presetsCB->count(), 3);
-    EXPECT_EQ(dialog().presetsCB->item(2), "Comet");
-    EXPECT_EQ(slotText(2), "<Comet>" + parameters + "\n\n");
+    // Comet.pyl comes before preset0.pyl and preset1.pyl in a scan.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Comet", engine().presetLibrary.slotName(1),
+                                                  engine().presetLibrary.slotName(2)}));
+    EXPECT_EQ(slotText(0), "<Comet>" + parameters + "\n\n");
     EXPECT_EQ(engine().presetLibrary.presetCount, 3);
     EXPECT_EQ(engine().randomPreset, 0);
-    EXPECT_EQ(engine().presetIndex, 2);
+    EXPECT_EQ(engine().presetIndex, 0);
     EXPECT_EQ(engine().burstCountdown, -1);
     EXPECT_FALSE(dialog().randomCB->checked());  // as random picks are off
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 0);
 
     dialog().Timer1.setEnabled(false);
     dialog().Timer1Timer();
-    EXPECT_EQ(dialog().presetsCB->itemIndex(), 2);
+    EXPECT_EQ(dialog().presetsCB->itemIndex(), 0);
     EXPECT_EQ(engine().presetIndex, -1);
 }
 
@@ -97,9 +99,9 @@ TEST_F(SavePresetTest, YesOverTheFileOfAListedPresetGivesItsEntryAndSlotTheNewTe
         save(again);
     }
     EXPECT_EQ(listed().size(), 3u);
-    EXPECT_EQ(listed()[2], "Comet");
-    EXPECT_EQ(parsePresetText(slotText(2).c_str()).fadeStep, 2);
-    EXPECT_EQ(engine().presetIndex, 2);
+    EXPECT_EQ(listed()[0], "Comet");
+    EXPECT_EQ(parsePresetText(slotText(0).c_str()).fadeStep, 2);
+    EXPECT_EQ(engine().presetIndex, 0);
 }
 
 TEST_F(SavePresetTest, YesOverAFileTheLibraryDoesntHoldReplacesItAndAddsAnEntry) {
@@ -112,7 +114,7 @@ TEST_F(SavePresetTest, YesOverAFileTheLibraryDoesntHoldReplacesItAndAddsAnEntry)
     EXPECT_EQ(script.messages[0], "This file already exists.Replace existing file?");
     EXPECT_EQ(readFile(path("Old.pyl")), fileBytes("Old", parameters, "Anonymous", "None of your business! :-)"));
     EXPECT_EQ(dialog().presetsCB->count(), 3);
-    EXPECT_EQ(dialog().presetsCB->item(2), "Old");
+    EXPECT_EQ(dialog().presetsCB->item(0), "Old");
 }
 
 TEST_F(SavePresetTest, NoAsksForTheNameAgainWithTheTextsLeft) {

@@ -1,0 +1,68 @@
+#include "dialogs/SavePrompts.h"
+#include "dialogs/Namepreset.h"
+#include "dialogs/PresetSaveMessages.h"
+#include "ui/Application.h"
+#include "ui/CodePage.h"
+
+namespace {
+
+const char overwriteQuestion[] = "This file already exists.Replace existing file?";
+const char overwriteCaption[] = "Something strange";
+
+// Why a text of the naming dialog can't go into a preset file, for the first that holds
+// a character the code page lacks; empty when all can.
+std::wstring unfitNamingText() {
+    const std::pair<const ui::Edit*, const wchar_t*> fields[] = {{namePresetForm->prName.get(), L"The preset's name"},
+                                                                 {namePresetForm->prAuthor.get(), L"The author's name"},
+                                                                 {namePresetForm->authEmail.get(), L"The e-mail text"}};
+    for (const auto& [field, label] : fields) {
+        const std::wstring unfit = field->codePageText().unfit;
+        if (!unfit.empty())
+            return unfitCharacterMessage(label, unfit);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<PresetNaming> NamingDialogPrompts::askName() {
+    for (;;) {
+        namePresetForm->showModal();
+        if (namePresetForm->accepted == 0)
+            return std::nullopt;
+        const std::wstring unfit = unfitNamingText();
+        if (unfit.empty())
+            return PresetNaming{namePresetForm->prName->text(), namePresetForm->prAuthor->text(),
+                                namePresetForm->authEmail->text()};
+        // Back to the naming dialog, with the texts as the user left them.
+        warn(unfit);
+    }
+}
+
+OverwriteAnswer NamingDialogPrompts::askOverwrite() {
+    switch (MessageBoxW(owner_, ui::fromCodePage(overwriteQuestion).c_str(), ui::fromCodePage(overwriteCaption).c_str(),
+                        MB_YESNOCANCEL)) {
+    case IDYES:
+        return OverwriteAnswer::yes;
+    case IDNO:
+        return OverwriteAnswer::no;
+    default:
+        return OverwriteAnswer::cancel;
+    }
+}
+
+void NamingDialogPrompts::tellLibraryFull() {
+    warn(ui::fromCodePage(fullLibraryMessage()));
+}
+
+void NamingDialogPrompts::tellRefusedName(PresetNameProblem problem) {
+    warn(ui::fromCodePage(refusedNameMessage(problem)));
+}
+
+void NamingDialogPrompts::tellUnwritten(const std::string& path) {
+    warn(ui::fromCodePage(unwrittenPresetMessage(path)));
+}
+
+void NamingDialogPrompts::warn(const std::wstring& text) {
+    MessageBoxW(owner_, text.c_str(), ui::fromCodePage(ui::application.title()).c_str(), MB_OK | MB_ICONWARNING);
+}

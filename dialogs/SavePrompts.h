@@ -1,0 +1,25 @@
+// The save flow's questions and messages as the configuration dialog puts them: the
+// naming dialog, the overwrite question and message boxes owned by the dialog. A name
+// the naming dialog gives holds only characters of the code page, which the preset file
+// keeps: one with any other character is refused there, saying which, and asked again.
+#pragma once
+#include <windows.h>
+#include <string>
+#include "settings/PresetSave.h"
+
+class NamingDialogPrompts : public PresetSavePrompts {
+public:
+    // owner: the window the message boxes belong to.
+    explicit NamingDialogPrompts(HWND owner) : owner_(owner) {}
+
+    std::optional<PresetNaming> askName() override;
+    OverwriteAnswer askOverwrite() override;
+    void tellLibraryFull() override;
+    void tellRefusedName(PresetNameProblem problem) override;
+    void tellUnwritten(const std::string& path) override;
+
+private:
+    void warn(const std::wstring& text);
+
+    HWND owner_;
+};
