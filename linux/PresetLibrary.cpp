@@ -1,10 +1,10 @@
 #include "linux/PresetLibrary.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "linux/PresetKey.h"
 #include "settings/FilePaths.h"
+#include "settings/PresetCatalog.h"
 #include "settings/PresetFile.h"
 
 namespace {
@@ -15,12 +15,6 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos)
         return "";
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-std::vector<std::string> sortedPresetFiles(const std::string& directory) {
-    std::vector<std::string> files = listPresetFiles(directory.c_str());
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 std::string withoutExtension(const std::string& fileName) {
@@ -46,18 +40,11 @@ std::optional<std::string> findByName(const Pyrolux& engine, const std::function
 }  // namespace
 
 void fillPresetLibrary(const std::vector<std::string>& directories, Pyrolux& engine) {
-    engine.presetLibrary.presetCount = 0;
-    std::vector<std::string> taken;
-    for (const std::string& directory : directories) {
-        for (const std::string& file : sortedPresetFiles(directory)) {
-            if (std::find(taken.begin(), taken.end(), file) != taken.end())
-                continue;
-            taken.push_back(file);
-            appendPresetFile(directory.c_str(), file, engine.presetLibrary);
-        }
-    }
-    if (engine.presetLibrary.presetCount == 0)
-        engine.presetLibrary.presetCount = builtinPresetCount;
+    PresetCatalog().scan(directories, engine.presetLibrary);
+    if (engine.presetLibrary.presetCount > 0)
+        return;
+    for (const char* text : builtinPresetTexts)
+        engine.presetLibrary.append(text);
 }
 
 std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vector<std::string>& directories,
@@ -71,7 +58,7 @@ std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vect
             findByName(engine, [&](const std::string& listName) { return presetKey(listName) == key; }))
         return text;
     for (const std::string& directory : directories) {
-        for (const std::string& file : sortedPresetFiles(directory)) {
+        for (const std::string& file : presetFilesInOrder(directory)) {
             if (file != wanted && file != wanted + presetFileExtension && presetKey(withoutExtension(file)) != key)
                 continue;
             if (std::optional<std::string> text = readPresetText(directory.c_str(), file))

@@ -9,13 +9,13 @@
 
 #include "render/Pyrolux.h"
 
-// Fills the engine's library with the preset files of directories: directory after
-// directory, each one's files in the order of their names (so that a seed gives the
-// same bursts wherever the files lie), the first 128 that can be read. A file name that
+// Fills the engine's library with the preset files of directories as the catalog reads
+// them (PresetCatalog::scan): directory after directory, each one's files in the order
+// of their names, as the Windows dialog reads them (so that a seed gives the same bursts
+// wherever the files lie), the first 128 that can be read. A file name that
 // an earlier directory has hides the same name in the later ones: a user's own
 // "Vagary.pyl" takes the place of the shipped one. Without any file, the library holds
-// all nineteen built-in presets. engine is a fresh one, whose library still holds the
-// built-in texts.
+// all nineteen built-in presets.
 void fillPresetLibrary(const std::vector<std::string>& directories, Pyrolux& engine);
 
 // The text of the preset that wanted names, the first found of:

@@ -95,7 +95,8 @@ TEST_F(PresetLibraryTest, EveryDirectoryAddsItsFilesAndAnEarlierFileHidesOneOfTh
     addPresetFile(shipped, "Vagary.pyl", "Vagary", 3);
     addPresetFile(shipped, "a.pyl", "Ay", 4);
     fillPresetLibrary(directories(), *engine);
-    EXPECT_EQ((std::vector<std::string>{"My Vagary", "Bee", "Ay"}), libraryNames());
+    EXPECT_EQ((std::vector<std::string>{"Bee", "My Vagary", "Ay"}), libraryNames())
+        << "b before Vagary, as Windows lists them";
 }
 
 TEST_F(PresetLibraryTest, MissingDirectoriesAddNothingAndNoFilesAtAllGiveTheBuiltInPresets) {
