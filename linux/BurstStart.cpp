@@ -1,5 +1,8 @@
 #include "linux/BurstStart.h"
 
+#include <unistd.h>
+
+#include <ctime>
 #include <vector>
 
 #include "linux/PresetLibrary.h"
@@ -42,8 +45,11 @@ PictureSize ownWindowSize(const HackOptions& options, const SaverSettings* setti
 bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackOptions& options,
                  const SaverSettings* settings, std::string& error) {
     const auto seed = [&options] {
-        if (options.seed)
-            seedRandom(*options.seed);
+        // The view seeds from the clock's seconds; XScreenSaver starts one module per
+        // monitor at the same moment, and the process number keeps their bursts apart.
+        seedRandom(options.seed
+                       ? *options.seed
+                       : static_cast<uint32_t>(std::time(nullptr)) ^ (static_cast<uint32_t>(getpid()) * 2654435761u));
     };
     if (!pair.make(placement.view.width, placement.view.height, placement.withDisplay, seed)) {
         error = "not enough memory for the pictures";

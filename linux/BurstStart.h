@@ -25,8 +25,9 @@ PictureSize ownWindowSize(const HackOptions& options, const SaverSettings* setti
 // - without: the library of the preset directory, random presets on, the first
 //   library preset in force;
 // then the command line's own choices on top: -preset (which also turns random
-// presets off unless -random is given), -random / -no-random, -interlaced. With -seed
-// the generator is seeded right after the view is made, as pyrolume-render does.
+// presets off unless -random is given), -random / -no-random, -interlaced. The
+// generator is seeded right after the view is made: with -seed, as pyrolume-render
+// does, else from the clock and the process number.
 // False, and error set, when -preset names no preset or memory runs out.
 bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackOptions& options,
                  const SaverSettings* settings, std::string& error);
