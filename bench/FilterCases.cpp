@@ -113,14 +113,15 @@ struct PreparedCase::State {
           view(size.width, size.height, parts[0] == "memcpy" ? parts[1] == "display" : 1),
           paint(paint_) {
         fillWithNoise(view);
+        // Every pixel computed, as the routines define it: the noise blurs towards black,
+        // which the skip of black regions would leave out. The presets' real sequences
+        // (printPresetTicks) measure the skip.
+        view.skipBlack = 0;
         for (const NamedRoutine& candidate : routines) {
             if (parts[0] == candidate.name)
                 routine = &candidate;
         }
         if (routine) {
-            // The routine's cost per computed pixel: the noise blurs towards black, which
-            // the skip would leave out.
-            view.skipBlack = 0;
             mmx = routine->mmx;
             path = pathNamed(parts[1]);
         } else if (parts[0] == "memcpy") {
@@ -129,6 +130,7 @@ struct PreparedCase::State {
             // The saver's way: a random built-in preset at every burst.
             tickPair.make(size.width, size.height, true, [] { seedRandom(1); });
             fillWithNoise(*tickPair.view());
+            tickPair.view()->skipBlack = 0;
             path = pathNamed(parts.back());
         } else {
             seedRandom(1);

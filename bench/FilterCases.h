@@ -1,6 +1,7 @@
 // The cases both benchmark programs time: every filter routine on every path it can take,
 // a plain copy of the bytes a routine must read and write, whole engine steps and one
-// saver tick, at the saver's picture sizes; and the summary of the goals' ratios.
+// saver tick, at the saver's picture sizes, each computing every pixel; and the summary of
+// the goals' ratios.
 #pragma once
 #include <cstdio>
 #include <map>
