@@ -14,14 +14,15 @@ import sys
 import tarfile
 import tempfile
 import unittest
+from unittest import mock
 import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
 sys.path.insert(0, os.path.join(TOP, "tests", "linux"))
-from harness import (bounding_box_of_non_black, save_screenshot, screenshot, settings_bytes,  # noqa: E402
-                     wait_exit, wait_for)
+from harness import (bounding_box_of_non_black, preset_file, save_screenshot, screenshot,  # noqa: E402
+                     settings_bytes, wait_exit, wait_for)
 from test_pyrolume import TestWindow, region  # noqa: E402
 
 DEB = os.environ.get("PYROLUME_DEB", "")
@@ -354,6 +355,65 @@ class Daemon(XScreenSaverTestCase):
         log = self.daemon_log()
         self.assertIn("(pyrolume) exited normally with SIGTERM", log)
         self.assertNotIn("(pyrolume) exited abnormally", log)
+        self.command("-deactivate")
+
+
+class Monitors(XScreenSaverTestCase):
+    """Two monitors side by side, as Xorg's dummy driver makes them (Xvfb can't): the
+    daemon starts one module for each, in a window of that monitor's size, and with the
+    default picture each one's bursts fill its monitor."""
+    MONITOR = (1024, 768)
+    FILL = "200.50.200.50.200.50.0.700.0.0.100000.100000.0.180.180."   # lit to the edges
+
+    def setUp(self):
+        started = subprocess.run(
+            ["bash", "-c", '. scripts/monitors.sh && start_monitors "$@" >&2 && echo "$DISPLAY $xorg_pid $monitors_dir"',
+             "-", *["%dx%d" % self.MONITOR] * 2], cwd=TOP, stdout=subprocess.PIPE, text=True, timeout=60)
+        self.assertEqual(0, started.returncode, "no Xorg with two monitors")
+        display, pid, directory = started.stdout.split()
+        self.addCleanup(shutil.rmtree, directory, True)
+        self.addCleanup(os.kill, int(pid), signal.SIGTERM)
+        patcher = mock.patch.dict(os.environ, DISPLAY=display)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        super().setUp()
+
+    def write_settings(self):
+        presets = os.path.join(self.home, "presets")
+        os.makedirs(presets)
+        with open(os.path.join(presets, "Fill.pyl"), "wb") as f:
+            f.write(preset_file("Fill", self.FILL))
+        self.PROGRAMS = ["  pyrolume --root --preset-dir %s --preset Fill  \\n\\" % presets]
+        return super().write_settings()
+
+    def test_each_monitor_gets_a_module_of_its_own_that_fills_it(self):
+        self.assertEqual(0, self.command("-select", "1").returncode)
+        self.assertTrue(wait_for(lambda: len(processes_of(USER, "pyrolume")) == 2, 20, 0.1),
+                        processes_of(USER, "pyrolume"))
+        places = set()
+        for pid in processes_of(USER, "pyrolume"):
+            with open("/proc/%d/environ" % pid, "rb") as f:
+                env = dict(v.split(b"=", 1) for v in f.read().split(b"\0") if b"=" in v)
+            info = subprocess.run(["xwininfo", "-id", env[b"XSCREENSAVER_WINDOW"].decode()], stdout=subprocess.PIPE,
+                                  text=True).stdout
+            places.add(tuple(int(re.search(pattern, info).group(1)) for pattern in
+                             (r"Absolute upper-left X: +(\d+)", r"Width: (\d+)", r"Height: (\d+)")))
+        width, height = self.MONITOR
+        self.assertEqual({(0, width, height), (width, width, height)}, places)
+
+        def boxes():
+            raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], stdout=subprocess.PIPE,
+                                 timeout=30).stdout
+            shot = (2 * width, height, raw)
+            return [bounding_box_of_non_black((width, height, region(shot, left, 0, width, height)))
+                    for left in (0, width)]
+        # Each to within a few pixels of its monitor's edges (the blur keeps the
+        # picture's first and last rows black).
+        edges = (0, 0, width - 1, height - 1)
+        filled = wait_for(lambda: all(box and all(abs(a - b) <= 8 for a, b in zip(box, edges)) for box in boxes()),
+                          20, 0.3)
+        save_screenshot(os.path.join(SHOTS, "two-monitors.png"))
+        self.assertTrue(filled, boxes())
         self.command("-deactivate")
 
 
