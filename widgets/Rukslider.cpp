@@ -158,7 +158,12 @@ int64_t rukSlider::valueAt(int64_t pixels) const {
 }
 
 int64_t rukSlider::keyTarget(Key key, int64_t from, int64_t lowest, int64_t highest, int32_t value) const {
+    // Writes can put the thumb anywhere; the steps start from the nearest place a drag
+    // reaches, so that they never walk more than the track.
+    if (highest < lowest)
+        return from;
     const int64_t page = std::max<int64_t>(cachedWidth / 10, 1);
+    from = std::clamp(from, lowest, highest);
     int64_t to = from;
     switch (key) {
     case keyHome:

@@ -1,10 +1,11 @@
 // The range slider driven by any sequence of size changes, property writes, mouse
-// events and paint requests. Nothing divides by zero or overflows (the sanitizers see that), every picture
-// has the size its fields give it, each presented frame is exactly the track with the
-// thumb over it clipped to the frame, and drags keep the thumb inside the track.
+// events, keys, focus changes and paint requests. Nothing divides by zero or overflows (the sanitizers see that), every
+// picture has the size its fields give it, each presented frame is exactly the track with the thumb over it clipped to
+// the frame (and the focus mark over both while focused), and drags and keys keep the thumb inside the track.
 #include "tests/fuzz/FuzzBytes.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "widgets/Rukslider.h"
+#include "widgets/SliderPictures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +26,8 @@ enum Operation : uint8_t {
     mouseUp,
     paint,
     readValues,
+    keyDown,
+    setFocused,
     operationCount
 };
 
@@ -43,21 +46,24 @@ void checkFrame(const rukSlider& slider, const PixelImage& frame) {
     const PixelImage& thumb = slider.thumbImage;
     fuzzCheck(sized(thumb, slider.thumbWidth, slider.thumbHeight), "the thumb picture has the thumb's size");
     const int64_t left = slider.thumbPos;
+    PixelImage expected = slider.trackImage;
     for (int r = 0; r < frame.height; ++r) {
         for (int c = 0; c < frame.width; ++c) {
             const bool onThumb = c >= left && c < left + thumb.width && r >= 1 && r < 1 + thumb.height;
-            const uint32_t expected =
-                onThumb ? thumb.at(static_cast<int>(c - left), r - 1) : slider.trackImage.at(c, r);
-            fuzzCheck(frame.at(c, r) == expected, "the frame is the track with the clipped thumb over it");
+            if (onThumb)
+                expected.at(c, r) = thumb.at(static_cast<int>(c - left), r - 1);
         }
     }
+    if (slider.focused)
+        markFocus(expected);
+    fuzzCheck(frame.pixels == expected.pixels, "the frame is the track with the clipped thumb over it");
 }
 
 // Holds only when the control kept its size since the last draw: a size change resets
 // the thumb's width at the next draw and keeps its column, as intended.
-void checkDragStep(const rukSlider& slider) {
+void checkStep(const rukSlider& slider, bool resizing) {
     const int64_t W = slider.cachedWidth, pos = slider.thumbPos, width = slider.thumbWidth;
-    if (slider.dragMode != rukSlider::dragMove && W - 2 >= 7)
+    if (resizing && W - 2 >= 7)
         fuzzCheck(width >= 7 && width <= W - 2, "a resize step keeps the width within 7 .. W - 2");
     if (W - width >= 1)
         fuzzCheck(pos >= 1 && pos <= W - width, "a drag step keeps the thumb within 1 .. W - width");
@@ -69,10 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzBytes input(data, size);
     rukSlider slider;
     bool sizeKept = false;
+    bool keyResizes = false;  // the step comes from a key that moves the upper end alone
+    bool fromKey = false;
     slider.present = [&slider](const PixelImage& frame) { checkFrame(slider, frame); };
-    slider.itemsChanged = [&sizeKept](rukSlider& sender) {
+    slider.itemsChanged = [&](rukSlider& sender) {
         if (sizeKept)
-            checkDragStep(sender);
+            checkStep(sender, fromKey ? keyResizes : sender.dragMode != rukSlider::dragMove);
     };
 
     // Pointer columns mostly near the control, sometimes anywhere in the int range.
@@ -132,6 +140,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case paint:
             slider.Paint();
+            break;
+        case keyDown: {
+            const auto key = rukSlider::Key(input.byte() % (rukSlider::keyEnd + 1));
+            const bool shift = input.byte() & 1;
+            sizeKept = slider.width() == slider.cachedWidth && slider.height() == slider.cachedHeight;
+            keyResizes = shift && slider.resizable;
+            fromKey = true;
+            slider.KeyDown(key, shift);
+            fromKey = false;
+            break;
+        }
+        case setFocused:
+            slider.SetFocused(input.byte() & 1);
             break;
         case readValues:
             // What the dialog reads in its OnItemsChanged handlers.
