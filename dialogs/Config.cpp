@@ -77,7 +77,7 @@ void TConfigureForm::bringRunningToFront() {
     const HWND running = ui::Form::findWindow(configureCaption);
     if (!running)
         return;
-    SetForegroundWindow(GetLastActivePopup(running));
+    SetForegroundWindow(ui::frontWindowOf(running));
 }
 
 void TConfigureForm::createControls() {

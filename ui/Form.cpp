@@ -45,6 +45,38 @@ Form::~Form() {
         DeleteObject(background_);
 }
 
+namespace {
+
+struct OwnedSearch {
+    HWND owner;
+    HWND found;
+};
+
+// Top-level windows come from the front backwards: the first visible, enabled one that
+// owner owns, directly or through another, is the one in front.
+BOOL CALLBACK findEnabledOwned(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<OwnedSearch*>(data);
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+        if (owner == search->owner) {
+            search->found = window;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND frontWindowOf(HWND window) {
+    if (!window || IsWindowEnabled(window))
+        return window;
+    OwnedSearch search = {window, nullptr};
+    EnumWindows(&findEnabledOwned, reinterpret_cast<LPARAM>(&search));
+    return search.found ? search.found : window;
+}
+
 void destroyForm(Form* form) {
     if (!form)
         return;

@@ -131,6 +131,10 @@ private:
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
 };
 
+// Where the input meant for a top-level window goes: the window itself, or while a modal
+// window it owns (a dialog, a message box) keeps it from input, that one.
+HWND frontWindowOf(HWND window);
+
 // Destroys a form object the way the form library does: FormDestroy first, while the
 // object is still whole, then its window and the object.
 void destroyForm(Form* form);

@@ -7,6 +7,7 @@ namespace ui {
 namespace {
 
 const char taskbarClassName[] = "PyrolumeApplication";
+const UINT passActivation = WM_APP;
 
 }  // namespace
 
@@ -33,11 +34,14 @@ void TaskbarEntry::setTitle(const std::string& title) {
 LRESULT TaskbarEntry::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE) {
-            HWND popup = GetLastActivePopup(handle());
-            if (popup && popup != handle() && IsWindowVisible(popup) && IsWindowEnabled(popup))
-                SetActiveWindow(popup);
-        }
+        // Passed on once this activation is over.
+        if (LOWORD(wParam) != WA_INACTIVE)
+            PostMessageA(handle(), passActivation, 0, 0);
+        return 0;
+    case passActivation:
+        if (Form* main = application.mainForm())
+            if (main->handle() && IsWindowVisible(main->handle()))
+                SetForegroundWindow(frontWindowOf(main->handle()));
         return 0;
     case WM_CLOSE:
         if (Form* main = application.mainForm())

@@ -286,13 +286,16 @@ def focus_in(caption):
     return (out[0], int(out[1]), int(out[2])) if len(out) == 3 else None
 
 
-def probe(caption, window_class=None):
+def probe(caption, window_class=None, activate=False):
     """What window-probe tells of the top-level window with this caption: each key
     ("enabled", "foreground", "owner", "bounds", "focus", "static", "taskbar") with the
-    list of texts printed for it; None when no such window showed within 5 s."""
+    list of texts printed for it; None when no such window showed within 5 s. activate
+    makes the window the foreground window first, as a click on its task-bar entry does."""
     args = ["wine", os.path.join(HELPERS, "window-probe.exe"), caption]
     if window_class:
         args += ["--class", window_class]
+    if activate:
+        args.append("--activate")
     result = run_quiet(args)
     if result.returncode != 0:
         return None

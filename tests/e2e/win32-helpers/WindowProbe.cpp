@@ -2,10 +2,11 @@
 // a user would meet: whether it takes input, whether it is in front, who owns it, the
 // texts it shows, and which of its program's windows have an entry in the task bar.
 //
-//   window-probe <caption> [--class NAME]
+//   window-probe <caption> [--class NAME] [--activate]
 //
 // Finds the top-level window with exactly that caption (and window class, if given),
-// waiting up to 5 s, and prints, texts in UTF-8:
+// waiting up to 5 s, with --activate makes it the foreground window as a click on its
+// task-bar entry does, and prints, texts in UTF-8:
 //   enabled <0|1>
 //   foreground <0|1>        the window, or a window it owns, is the foreground window
 //   owner <caption>|none
@@ -71,12 +72,23 @@ BOOL CALLBACK printTaskbarEntry(HWND window, LPARAM process) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!(argc == 2 || (argc == 4 && std::strcmp(argv[2], "--class") == 0))) {
-        std::fprintf(stderr, "usage: window-probe <caption> [--class NAME]\n");
+    std::wstring windowClass;
+    bool activate = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--class") == 0 && i + 1 < argc) {
+            windowClass = wide(argv[++i]);
+        } else if (std::strcmp(argv[i], "--activate") == 0) {
+            activate = true;
+        } else {
+            argc = 0;
+            break;
+        }
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window-probe <caption> [--class NAME] [--activate]\n");
         return 2;
     }
     const std::wstring caption = wide(argv[1]);
-    const std::wstring windowClass = argc == 4 ? wide(argv[3]) : std::wstring();
     HWND window = nullptr;
     for (DWORD start = GetTickCount();
          !(window = FindWindowW(windowClass.empty() ? nullptr : windowClass.c_str(), caption.c_str()));) {
@@ -84,6 +96,8 @@ int main(int argc, char** argv) {
             return 1;
         Sleep(50);
     }
+    if (activate)
+        SetForegroundWindow(window);
     HWND foreground = GetForegroundWindow();
     std::printf("enabled %d\n", IsWindowEnabled(window) ? 1 : 0);
     std::printf("foreground %d\n", foreground && (foreground == window || GetWindow(foreground, GW_OWNER) == window));

@@ -205,6 +205,21 @@ TEST_F(FullScreenTest, KeysAndButtonsEndTheSaverAtOnce) {
     }
 }
 
+TEST_F(FullScreenTest, AnotherProgramTakingTheActivationEndsTheSaverOnceItHasBeenActive) {
+    writeSettings(dir.path(), StoredSettings());
+    resetApplication();
+    auto saver = makeSaver(false);
+    // A loss before the saver was ever active belongs to its start.
+    SendMessageA(saver->handle(), WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_NE(saver->handle(), nullptr);
+    EXPECT_FALSE(ui::application.terminated());
+    SendMessageA(saver->handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    SendMessageA(saver->handle(), WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_NE(saver->handle(), nullptr);
+    SendMessageA(saver->handle(), WM_ACTIVATEAPP, FALSE, 0);
+    expectClosed(*saver);
+}
+
 struct MouseCase {
     std::vector<POINT> laterMoves;  // after the first move, to (500, 300)
     bool ends;
