@@ -358,6 +358,37 @@ class Daemon(XScreenSaverTestCase):
         self.command("-deactivate")
 
 
+def window_info(pid):
+    """What xwininfo says of the window that the daemon gave the module pid."""
+    with open("/proc/%d/environ" % pid, "rb") as f:
+        env = dict(v.split(b"=", 1) for v in f.read().split(b"\0") if b"=" in v)
+    return subprocess.run(["xwininfo", "-id", env[b"XSCREENSAVER_WINDOW"].decode()], stdout=subprocess.PIPE,
+                          text=True).stdout
+
+
+def depth_32_visual():
+    """The id of a depth-32 true-colour visual the display offers, as xdpyinfo says it."""
+    info = subprocess.run(["xdpyinfo"], stdout=subprocess.PIPE, text=True, check=True).stdout
+    return re.search(r"visual id: +(0x[0-9a-f]+)\n +class: +TrueColor\n +depth: +32 planes", info).group(1)
+
+
+class DepthThirtyTwo(XScreenSaverTestCase):
+    """The daemon gives a module the visual its programs line names: a depth-32 window,
+    as a compositing desktop's windows are, gets bursts too."""
+    def write_settings(self):
+        self.PROGRAMS = ["  %s: pyrolume --root  \\n\\" % depth_32_visual()]
+        return super().write_settings()
+
+    def test_a_depth_32_window_shows_bursts(self):
+        self.assertEqual(0, self.command("-select", "1").returncode)
+        pid, _ = self.wait_for_pyrolume()
+        self.assertIn("Depth: 32", window_info(pid))
+        self.assertTrue(wait_for(lambda: shows_bursts(screenshot()), 20, 0.3), "no bursts on the screen")
+        save_screenshot(os.path.join(SHOTS, "depth-32.png"))
+        self.assertEqual(0, self.command("-deactivate").returncode)
+        self.assertGone(pid)
+
+
 class Monitors(XScreenSaverTestCase):
     """Two monitors side by side, as Xorg's dummy driver makes them (Xvfb can't): the
     daemon starts one module for each, in a window of that monitor's size, and with the
@@ -392,10 +423,7 @@ class Monitors(XScreenSaverTestCase):
                         processes_of(USER, "pyrolume"))
         places = set()
         for pid in processes_of(USER, "pyrolume"):
-            with open("/proc/%d/environ" % pid, "rb") as f:
-                env = dict(v.split(b"=", 1) for v in f.read().split(b"\0") if b"=" in v)
-            info = subprocess.run(["xwininfo", "-id", env[b"XSCREENSAVER_WINDOW"].decode()], stdout=subprocess.PIPE,
-                                  text=True).stdout
+            info = window_info(pid)
             places.add(tuple(int(re.search(pattern, info).group(1)) for pattern in
                              (r"Absolute upper-left X: +(\d+)", r"Width: (\d+)", r"Height: (\d+)")))
         width, height = self.MONITOR
