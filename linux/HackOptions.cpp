@@ -121,7 +121,7 @@ const HackRow optionRows[] = {
          o.interlaced = true;
          return true;
      }},
-    {"size", "WxH", nullptr,  // help made from the size table
+    {"size", "WxH|fill", nullptr,  // help made from the size table
      [](HackOptions& o, const std::string& value, std::string& error) { return readPictureSize(value, o, error); }},
     {"fps", nullptr, "show the frame rate on the picture",
      [](HackOptions& o, const std::string&, std::string&) {
@@ -224,7 +224,9 @@ std::string hackUsage() {
         }
         std::string left = "  " + spelledOption(row);
         left.resize(std::max<size_t>(left.size() + 1, 20), ' ');
-        usage += left + (row.help ? row.help : "the picture size: " + sizeList() + " (the default: the screen)") + "\n";
+        usage += left +
+                 (row.help ? row.help : "the picture: " + sizeList() + " (fill, the default, covers the screen)") +
+                 "\n";
     }
     return usage + "  " + ignored +
            ":\n                    taken as every XScreenSaver module takes them, and ignored\n";

@@ -210,12 +210,12 @@ TEST(HackOptions, HelpIsAskedForAndListsEveryOption) {
     EXPECT_EQ(HackParse::help, parse({"-root", "-help", "-bogus"}, options, error));
     const std::string usage = hackUsage();
     for (const char* name :
-         {"--root ",         "--window-id ID",   "--window ",    "--preset NAME",  "--random ",
-          "--no-random ",    "--interlaced ",    "--size WxH",   "--fps ",         "--no-fps ",
-          "--settings FILE", "--preset-dir DIR", "--delay USEC", "--seed S",       "--steps N",
-          "320x240",         "1024x768",         "--install",    "--noinstall",    "--visual V",
-          "--mono",          "--pair",           "--verbose",    "--display NAME", "--geometry WxH+X+Y",
-          "--sync",          "--xrm RESOURCE",   "--name NAME",  "--class CLASS",  "--fg COLOUR",
+         {"--root ",         "--window-id ID",   "--window ",       "--preset NAME",  "--random ",
+          "--no-random ",    "--interlaced ",    "--size WxH|fill", "--fps ",         "--no-fps ",
+          "--settings FILE", "--preset-dir DIR", "--delay USEC",    "--seed S",       "--steps N",
+          "320x240",         "1024x768",         "--install",       "--noinstall",    "--visual V",
+          "--mono",          "--pair",           "--verbose",       "--display NAME", "--geometry WxH+X+Y",
+          "--sync",          "--xrm RESOURCE",   "--name NAME",     "--class CLASS",  "--fg COLOUR",
           "--bg COLOUR"})
         EXPECT_NE(std::string::npos, usage.find(name)) << name;
 }
