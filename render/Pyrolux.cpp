@@ -1,5 +1,6 @@
 #include "render/Pyrolux.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "numeric/Int32.h"
@@ -39,11 +40,15 @@ float drawVelocity(float speed, double direction) {
 
 // A position as the 32-bit float it is stored as. x87 keeps a fresh sum in an 80-bit
 // register, and a bounds test or truncation of that register can see a value that the
-// stored float rounds past (232.9999995 that is stored as 233): so the draw reads the
-// value back from memory.
+// stored float rounds past (232.9999995 that is stored as 233): so there the draw reads
+// the value back from memory. Where floats are computed as floats, they already are.
 float storedFloat(const float& value) {
+#if FLT_EVAL_METHOD == 0
+    return value;
+#else
     const volatile float stored = value;
     return stored;
+#endif
 }
 
 int32_t fadeChannel(int32_t value, int32_t fadeStep) {
