@@ -37,12 +37,14 @@ PictureScaler::PictureScaler(int width, int height, int firstLine, int lines, in
       imageStride_(imageStride),
       sourceColumn_(sourceIndices(0, width, imageWidth)),
       sourceLine_(sourceIndices(firstLine, lines, imageHeight)),
-      litAtLastScale_(static_cast<size_t>(height), Span{0, 0}) {}
+      litAtLastScale_(static_cast<size_t>(height), Span{0, 0}),
+      toScale_(static_cast<size_t>(height), Span{0, 0}) {}
 
 PictureRect PictureScaler::scaleAll(const uint32_t* picture, uint32_t* image) {
     PictureRect unused{0, 0, 0, 0};
     for (int row = 0; row < height_; ++row)
         lookAtRow(picture, row, unused);
+    std::fill(toScale_.begin(), toScale_.end(), Span{0, width_});
     const PictureRect all{0, 0, imageWidth(), imageHeight()};
     scale(picture, image, all);
     return all;
@@ -50,6 +52,7 @@ PictureRect PictureScaler::scaleAll(const uint32_t* picture, uint32_t* image) {
 
 PictureRect PictureScaler::scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow) {
     PictureRect changed{0, 0, 0, 0};
+    std::fill(toScale_.begin(), toScale_.end(), Span{0, 0});
     for (int row = std::max(firstRow, 0); row < std::min(endRow, height_); ++row)
         lookAtRow(picture, row, changed);
     if (changed.empty())
@@ -62,20 +65,27 @@ PictureRect PictureScaler::scaleChanged(const uint32_t* picture, uint32_t* image
 
 void PictureScaler::lookAtRow(const uint32_t* picture, int row, PictureRect& changed) {
     const uint32_t* line = picture + static_cast<size_t>(row) * width_;
+    // Most rows are black for most of their length: four pixels a look there.
     Span lit{0, 0};
     int x = 0;
+    while (x + 4 <= width_ && ((line[x] | line[x + 1] | line[x + 2] | line[x + 3]) & colourBytes) == 0)
+        x += 4;
     while (x < width_ && (line[x] & colourBytes) == 0)
         ++x;
     if (x < width_) {
         int end = width_;
+        while (end - 4 >= x && ((line[end - 1] | line[end - 2] | line[end - 3] | line[end - 4]) & colourBytes) == 0)
+            end -= 4;
         while ((line[end - 1] & colourBytes) == 0)
             --end;
         lit = {x, end};
     }
     Span& before = litAtLastScale_[static_cast<size_t>(row)];
     const int fromTop = height_ - 1 - row;
-    changed = unite(changed, {lit.first, fromTop, lit.end, fromTop + 1});
-    changed = unite(changed, {before.first, fromTop, before.end, fromTop + 1});
+    const PictureRect both =
+        unite({lit.first, fromTop, lit.end, fromTop + 1}, {before.first, fromTop, before.end, fromTop + 1});
+    changed = unite(changed, both);
+    toScale_[static_cast<size_t>(row)] = both.empty() ? Span{0, 0} : Span{both.left, both.right};
     before = lit;
 }
 
@@ -85,19 +95,26 @@ PictureRect PictureScaler::imagePart(const PictureRect& part) const {
 }
 
 void PictureScaler::scale(const uint32_t* picture, uint32_t* image, const PictureRect& imageRect) const {
-    const size_t width = static_cast<size_t>(imageRect.width());
+    const int* const column = sourceColumn_.data();
     const uint32_t* previous = nullptr;  // the image line above, when it shows the same picture line
     for (int y = imageRect.top; y < imageRect.bottom; ++y) {
-        const int imageRow = rows_ == ImageRows::topLineFirst ? y : imageHeight() - 1 - y;
-        uint32_t* out = image + static_cast<size_t>(imageRow) * imageStride_ + imageRect.left;
         const int fromTop = sourceLine_[static_cast<size_t>(y)];
+        const int row = height_ - 1 - fromTop;
+        const Span span = toScale_[static_cast<size_t>(row)];
+        const int left = std::max(firstShowing(sourceColumn_, span.first), imageRect.left);
+        const int right = std::min(firstShowing(sourceColumn_, span.end), imageRect.right);
+        if (left >= right) {
+            previous = nullptr;
+            continue;
+        }
+        const int imageRow = rows_ == ImageRows::topLineFirst ? y : imageHeight() - 1 - y;
+        uint32_t* const out = image + static_cast<size_t>(imageRow) * imageStride_;
         if (previous && sourceLine_[static_cast<size_t>(y - 1)] == fromTop) {
-            std::memcpy(out, previous, width * sizeof(uint32_t));
+            std::memcpy(out + left, previous + left, static_cast<size_t>(right - left) * sizeof(uint32_t));
         } else {
-            const uint32_t* line = picture + static_cast<size_t>(height_ - 1 - fromTop) * width_;
-            for (int x = imageRect.left; x < imageRect.right; ++x)
-                *out++ = line[sourceColumn_[static_cast<size_t>(x)]];
-            out -= width;
+            const uint32_t* const line = picture + static_cast<size_t>(row) * width_;
+            for (int x = left; x < right; ++x)
+                out[x] = line[column[x]];
         }
         previous = out;
     }

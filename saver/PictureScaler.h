@@ -68,4 +68,7 @@ private:
     std::vector<int> sourceColumn_;     // for each image column
     std::vector<int> sourceLine_;       // for each image line from the top, the picture's from the top
     std::vector<Span> litAtLastScale_;  // for each picture row in memory order
+    // For each picture row, what this scale redoes: where it is lit now or was lit then,
+    // since elsewhere it was black and stays black.
+    std::vector<Span> toScale_;
 };
