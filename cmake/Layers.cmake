@@ -8,8 +8,7 @@
 # one link, named folder, to the sources.
 function(pyrolume_exports target folder)
   set(root ${PROJECT_BINARY_DIR}/exports/${folder})
-  get_filename_component(link_parent ${root}/${folder} DIRECTORY)
-  file(MAKE_DIRECTORY ${link_parent})
+  file(MAKE_DIRECTORY ${root})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")

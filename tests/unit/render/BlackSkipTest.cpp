@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "FilterChoiceRestorer.h"
+#include "tests/unit/render/FilterChoiceRestorer.h"
 #include "render/PresetParams.h"
 #include "render/Pyrolux.h"
 #include "render/Random.h"

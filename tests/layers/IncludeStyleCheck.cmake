@@ -1,0 +1,26 @@
+# Every include of the project's own headers names the header from the top of the tree
+# ("folder/Header.h"), inside a header's own folder too, so that the include roots of the
+# layers decide what a file may reach: a bare "Header.h" would be found next to the file
+# whatever the layers say.
+file(GLOB folders RELATIVE ${SOURCE} ${SOURCE}/*)
+list(FILTER folders EXCLUDE REGEX "^(build|third_party|dist)$|^[.]")
+set(patterns)
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${SOURCE}/${folder})
+    list(APPEND patterns ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+  endif()
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${patterns})
+set(bad "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${SOURCE}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(NOT header MATCHES "^[a-z0-9_-]+/" OR NOT EXISTS ${SOURCE}/${header})
+      string(APPEND bad "\n  ${source}: \"${header}\"")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "includes that don't name their header from the top of the tree:${bad}")
+endif()
