@@ -52,8 +52,7 @@ float storedFloat(const float& value) {
 }
 
 int32_t fadeChannel(int32_t value, int32_t fadeStep) {
-    return value >= fadeThreshold ? static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(fadeStep))
-                                  : 0;
+    return value >= fadeThreshold ? wrapSubtract(value, fadeStep) : 0;
 }
 
 uint32_t colourWord(int32_t blue, int32_t green, int32_t red, int32_t spare) {

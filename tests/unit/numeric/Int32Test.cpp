@@ -5,10 +5,13 @@
 #include <cmath>
 #include <limits>
 
-TEST(WrapAdd, WrapsAroundAtBothEnds) {
+TEST(WrapAdd, SumsAndDifferencesWrapAroundAtBothEnds) {
     EXPECT_EQ(wrapAdd(INT32_MAX, 1), INT32_MIN);
     EXPECT_EQ(wrapAdd(INT32_MIN, -1), INT32_MAX);
     EXPECT_EQ(wrapAdd(-5, 3), -2);
+    EXPECT_EQ(wrapSubtract(INT32_MIN, 1), INT32_MAX);
+    EXPECT_EQ(wrapSubtract(0, INT32_MIN), INT32_MIN);
+    EXPECT_EQ(wrapSubtract(3, 5), -2);
 }
 
 TEST(TruncToInt32, TruncatesTowardZeroAndSaturatesBeyondTheRange) {
