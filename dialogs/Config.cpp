@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include "dialogs/SaveMessages.h"
 #include "dialogs/SavePrompts.h"
 #include "numeric/Int32.h"
 #include "saver/PictureSizes.h"
@@ -13,6 +14,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 #include "ui/Application.h"
+#include "ui/CodePage.h"
 #include "ui/PictureOutput.h"
 
 TConfigureForm* ConfigureForm = nullptr;
@@ -235,12 +237,15 @@ void TConfigureForm::readPresetFile(int32_t k) {
 
 void TConfigureForm::saveSettings() {
     const std::optional<std::string> path = settingsFilePath(installDir);
-    if (!path)
-        return;
     const Pyrolux& engine = *bursts.engine();
     const DialogChoices choices{modesCB->itemIndex(), intrlCBX->checked() ? 1 : 0, engine.randomPreset,
                                 presetsCB->itemIndex()};
-    writeSettingsFile(*path, processSettingsRecord(), choices, engine.currentParams(), engine.presetLibrary);
+    if (path &&
+        writeSettingsFile(*path, processSettingsRecord(), choices, engine.currentParams(), engine.presetLibrary))
+        return;
+    // A directory too long for any path names the file all the same.
+    const std::string named = path ? *path : std::string(installDir) + pathSeparator + settingsFileName;
+    showSaveWarning(handle(), ui::fromCodePage(unwrittenSettingsMessage(named)));
 }
 
 void TConfigureForm::syncSliders() {
@@ -421,6 +426,9 @@ void TConfigureForm::savePresetFile() {
 }
 
 bool TConfigureForm::FormCloseQuery() {
+    // The message of a failed save lets messages run, a second close request among them.
+    if (closing)
+        return false;
     if (!closesHeld)
         return true;
     closeAsked = true;
@@ -428,6 +436,7 @@ bool TConfigureForm::FormCloseQuery() {
 }
 
 void TConfigureForm::FormClose() {
+    closing = true;
     Timer1.setEnabled(false);
     saveSettings();
     bursts.release();

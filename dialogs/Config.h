@@ -75,7 +75,7 @@ public:
     // Fills the library and the list from the preset files, then applies the settings
     // file, or the defaults without one.
     void loadSettings();
-    // Writes the settings file; a failure leaves the old one as it was.
+    // Writes the settings file; a failure leaves the old one as it was and says so.
     void saveSettings();
     // What the preset scan does once a preset file has filled library slot k, the next
     // free one: makes it the current preset and lists it.
@@ -115,6 +115,7 @@ private:
     bool closeAsked = false;  // a close was refused while closesHeld
     // Runs work with closes held back; a close asked for meanwhile is still pending after.
     void holdingCloses(const std::function<void()>& work);
+    bool closing = false;  // FormClose has begun
 };
 
 // The configuration run's main window.

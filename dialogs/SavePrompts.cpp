@@ -1,6 +1,6 @@
 #include "dialogs/SavePrompts.h"
 #include "dialogs/Namepreset.h"
-#include "dialogs/PresetSaveMessages.h"
+#include "dialogs/SaveMessages.h"
 #include "ui/Application.h"
 #include "ui/CodePage.h"
 
@@ -35,7 +35,7 @@ std::optional<PresetNaming> NamingDialogPrompts::askName() {
             return PresetNaming{namePresetForm->prName->text(), namePresetForm->prAuthor->text(),
                                 namePresetForm->authEmail->text()};
         // Back to the naming dialog, with the texts as the user left them.
-        warn(unfit);
+        showSaveWarning(owner_, unfit);
     }
 }
 
@@ -52,17 +52,17 @@ OverwriteAnswer NamingDialogPrompts::askOverwrite() {
 }
 
 void NamingDialogPrompts::tellLibraryFull() {
-    warn(ui::fromCodePage(fullLibraryMessage()));
+    showSaveWarning(owner_, ui::fromCodePage(fullLibraryMessage()));
 }
 
 void NamingDialogPrompts::tellRefusedName(PresetNameProblem problem) {
-    warn(ui::fromCodePage(refusedNameMessage(problem)));
+    showSaveWarning(owner_, ui::fromCodePage(refusedNameMessage(problem)));
 }
 
 void NamingDialogPrompts::tellUnwritten(const std::string& path) {
-    warn(ui::fromCodePage(unwrittenPresetMessage(path)));
+    showSaveWarning(owner_, ui::fromCodePage(unwrittenPresetMessage(path)));
 }
 
-void NamingDialogPrompts::warn(const std::wstring& text) {
-    MessageBoxW(owner_, text.c_str(), ui::fromCodePage(ui::application.title()).c_str(), MB_OK | MB_ICONWARNING);
+void showSaveWarning(HWND owner, const std::wstring& text) {
+    MessageBoxW(owner, text.c_str(), ui::fromCodePage(ui::application.title()).c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -1,11 +1,15 @@
 // The save flow's questions and messages as the configuration dialog puts them: the
-// naming dialog, the overwrite question and message boxes owned by the dialog. A name
+// naming dialog, the overwrite question and message boxes owned by the dialog, which
+// also tell of a settings file that couldn't be saved. A name
 // the naming dialog gives holds only characters of the code page, which the preset file
 // keeps: one with any other character is refused there, saying which, and asked again.
 #pragma once
 #include <windows.h>
 #include <string>
 #include "settings/PresetSave.h"
+
+// A warning of the dialog's saves, in a message box owned by owner.
+void showSaveWarning(HWND owner, const std::wstring& text);
 
 class NamingDialogPrompts : public PresetSavePrompts {
 public:
@@ -19,7 +23,5 @@ public:
     void tellUnwritten(const std::string& path) override;
 
 private:
-    void warn(const std::wstring& text);
-
     HWND owner_;
 };

@@ -21,6 +21,11 @@ constexpr const char* helpPageName = "Pyrolume.html";
 constexpr const char* presetFileExtension = ".pyl";
 constexpr const char* presetFilePattern = "*.pyl";
 
+// Whether Windows takes a file of this name for a device rather than a file: CON, PRN,
+// AUX, NUL, COM1 to COM9 and LPT1 to LPT9, in any case, alone or before a dot (with any
+// extension), blanks before that dot included, as "nul.pyl" or "Con .x".
+bool isDeviceName(const std::string& fileName);
+
 // installDir + separator + name, exactly: no separator is added or removed beyond that
 // one, and an empty installDir gives a path at the root. Returns nothing when the path
 // with its zero byte wouldn't fit bufferSize bytes: a path is refused, never cut short

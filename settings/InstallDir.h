@@ -7,7 +7,9 @@
 #include "settings/FilePaths.h"
 
 // Fills installDir with the stored directory, zero-terminated. It stays empty without
-// the key or the value, for a value that isn't a string, and for one of 1024 bytes or
-// more, which would not fit and is not cut short into another directory's name.
+// the key or the value, and for a value that isn't a string. A value too long for it is
+// kept cut to its first 1023 characters: no path built from that fits a path buffer,
+// so nothing is read or written for such a directory, neither in some shorter
+// directory nor at the drive's root, where an empty one leads.
 void lookupInstallDir(char (&installDir)[installDirSize]);
 #endif

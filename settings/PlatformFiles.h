@@ -21,6 +21,12 @@ bool replaceFile(const std::string& from, const std::string& to);
 
 bool fileExists(const std::string& path);
 
+// Opens the file at path for reading in binary mode, as fopen(path, "rb") does, or
+// gives nullptr. Only plain files open: a pipe or a device (which may never end, or
+// keep a read waiting for data that never comes) is like a file that isn't there, and
+// the opening doesn't wait for a pipe's writer.
+FILE* openForReading(const std::string& path);
+
 // Whether the two paths lead to one existing file, however differently they spell it
 // (letter case where the file system ignores it, "." parts, other names of it).
 bool sameFile(const std::string& a, const std::string& b);

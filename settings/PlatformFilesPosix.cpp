@@ -2,6 +2,7 @@
 #include "settings/FilePaths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,18 @@ bool replaceFile(const std::string& from, const std::string& to) {
 bool fileExists(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0;
+}
+
+FILE* openForReading(const std::string& path) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor == -1)
+        return nullptr;
+    struct stat info;
+    FILE* file = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(descriptor, "rb") : nullptr;
+    if (file == nullptr)
+        close(descriptor);
+    return file;
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

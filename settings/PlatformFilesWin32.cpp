@@ -30,6 +30,15 @@ bool fileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+FILE* openForReading(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file != nullptr && GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 namespace {
 
 // The volume and the number of the file at path on it.

@@ -4,13 +4,8 @@
 #include "settings/PlatformFiles.h"
 #include "settings/ReadLine.h"
 
+#include <algorithm>
 #include <cstdio>
-
-namespace {
-
-constexpr size_t lineBufferSize = 256;
-
-}  // namespace
 
 std::string savedPresetText(const std::string& name, const std::string& parameterString) {
     return "<" + name + ">" + parameterString + "\n\n";
@@ -29,22 +24,30 @@ std::vector<std::string> listPresetFiles(const char* installDir) {
     const std::optional<std::string> pattern = buildPath(installDir, presetFilePattern);
     if (!pattern)
         return {};
-    return listMatchingFiles(*pattern);
+    std::vector<std::string> files = listMatchingFiles(*pattern);
+    // Opening one would open the device: nothing to read, or no end to it.
+    files.erase(std::remove_if(files.begin(), files.end(), isDeviceName), files.end());
+    return files;
 }
 
 std::optional<std::string> readPresetText(const char* installDir, const std::string& fileName) {
     const std::optional<std::string> path = buildPath(installDir, fileName);
     if (!path)
         return std::nullopt;
-    FILE* file = std::fopen(path->c_str(), "rb");
+    FILE* file = openForReading(*path);
     if (file == nullptr)
         return std::nullopt;
     char firstLine[lineBufferSize];
-    readLine(file, firstLine, sizeof firstLine);
-    char text[presetSlotSize];
-    const int32_t length = readLine(file, text, sizeof text);
+    std::optional<std::string> text;
+    // Past a first line that runs on there is no second line to find. Only its first
+    // bytes count of a second line that runs on, as a slot holds them.
+    if (readLine(file, firstLine, sizeof firstLine) != lineRunsOn) {
+        char slot[presetSlotSize];
+        const int32_t length = readLine(file, slot, sizeof slot);
+        text = std::string(slot, length == lineRunsOn ? sizeof slot - 1 : static_cast<size_t>(length));
+    }
     std::fclose(file);
-    return std::string(text, static_cast<size_t>(length));
+    return text;
 }
 
 int32_t appendPresetFile(const char* installDir, const std::string& fileName, PresetLibrary& library) {

@@ -19,12 +19,14 @@ bool writePresetFile(const std::string& path, const std::string& name, const std
                      const std::string& author, const std::string& email);
 
 // File names of installDir's preset files ("*.pyl"), plain files only, in the order
-// the file system gives them.
+// the file system gives them. Names that Windows takes for devices (isDeviceName) are
+// left out everywhere, as the save flow refuses them.
 std::vector<std::string> listPresetFiles(const char* installDir);
 
 // Line 2 of installDir's preset file fileName, the preset text with its line feed, at
 // most 254 characters (the rest of a longer line is dropped, as a library slot holds
-// it). Nothing when the file doesn't open or its path doesn't fit.
+// it). Nothing when the file doesn't open, its path doesn't fit, or its first line runs
+// on so far (readLine's lineRunsOn) that no second line can be found.
 std::optional<std::string> readPresetText(const char* installDir, const std::string& fileName);
 
 // The file part of the dialog's readPresetFile: appends the readPresetText of

@@ -2,25 +2,11 @@
 #include "settings/FilePaths.h"
 #include "settings/PresetFile.h"
 
-#include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 namespace {
-
-bool isDeviceName(const std::string& name) {
-    // The system takes the part before the first dot, blanks at its end dropped, for the
-    // device, so "con.x" and "nul " are devices too.
-    std::string base = name.substr(0, name.find('.'));
-    base.erase(base.find_last_not_of(' ') + 1);
-    for (char& c : base)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL")
-        return true;
-    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) && base[3] >= '1' &&
-           base[3] <= '9';
-}
 
 PresetNameProblem formProblem(const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos)

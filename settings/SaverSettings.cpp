@@ -1,4 +1,5 @@
 #include "settings/SaverSettings.h"
+#include "settings/PlatformFiles.h"
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
@@ -25,15 +26,15 @@ int32_t SaverSettings::slotsRead() const {
 }
 
 std::optional<SaverSettings> readSaverSettings(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = openForReading(path);
     if (file == nullptr)
         return std::nullopt;
     SaverSettings settings{};
-    const bool read = readSettingsHead(file, settings.record, settings.parametersLine);
-    if (read)
+    const SettingsHead head = readSettingsHead(file, settings.record, settings.parametersLine);
+    if (head == SettingsHead::complete)
         settings.library = readLibraryBlock(file, settings.record.presetCount);
     std::fclose(file);
-    if (!read)
+    if (head == SettingsHead::unusable)
         return std::nullopt;
     return settings;
 }

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/AtomicWrite.h"
 #include "settings/FilePaths.h"
+#include "settings/PlatformFiles.h"
 #include "settings/ReadLine.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace {
 constexpr const char* headerLine = "^Z Pyrolume config file.\n";
 constexpr int32_t fileVersion = 1;
 constexpr const char* parametersLineStart = "<currr>";
-constexpr size_t lineBufferSize = 256;
 
 }  // namespace
 
@@ -35,27 +35,29 @@ bool writeSettingsFile(const std::string& path, SettingsRecord& record, const Di
     return writeFileReplacing(path, bytes);
 }
 
-bool readSettingsHead(FILE* file, SettingsRecord& record, std::string& parametersLine) {
+SettingsHead readSettingsHead(FILE* file, SettingsRecord& record, std::string& parametersLine) {
     char line[lineBufferSize];
-    readLine(file, line, sizeof line);
-    readLine(file, line, sizeof line);
+    if (readLine(file, line, sizeof line) == lineRunsOn || readLine(file, line, sizeof line) == lineRunsOn)
+        return SettingsHead::unusable;
     SettingsRecord stored;
     if (std::fread(&stored, 1, sizeof stored, file) != sizeof stored)
-        return false;
+        return SettingsHead::unusable;
     record = stored;
-    readLine(file, line, sizeof line);
+    const int32_t length = readLine(file, line, sizeof line);
     parametersLine = line;
-    return true;
+    return length == lineRunsOn ? SettingsHead::lineRunsOn : SettingsHead::complete;
 }
 
 std::optional<std::string> readStoredPreset(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = openForReading(path);
     if (file == nullptr)
         return std::nullopt;
     SettingsRecord record;
     std::string parametersLine;
     char slot[presetSlotSize];
-    const int32_t index = readSettingsHead(file, record, parametersLine) ? record.presetIndex : -1;
+    // The slots are found only after a current-parameters line that ends.
+    const int32_t index =
+        readSettingsHead(file, record, parametersLine) == SettingsHead::complete ? record.presetIndex : -1;
     const bool read = index >= 0 && index < std::min(record.presetCount, int32_t{presetSlotCount}) &&
                       std::fseek(file, static_cast<long>(index) * presetSlotSize, SEEK_CUR) == 0 &&
                       std::fread(slot, 1, sizeof slot, file) == sizeof slot;
@@ -66,10 +68,10 @@ std::optional<std::string> readStoredPreset(const std::string& path) {
 }
 
 bool readDialogSettings(const std::string& path, SettingsRecord& record, std::string& parametersLine) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = openForReading(path);
     if (file == nullptr)
         return false;
-    const bool read = readSettingsHead(file, record, parametersLine);
+    const SettingsHead head = readSettingsHead(file, record, parametersLine);
     std::fclose(file);
-    return read;
+    return head != SettingsHead::unusable;
 }

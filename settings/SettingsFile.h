@@ -27,18 +27,29 @@ std::optional<std::string> settingsFilePath(const char* installDir);
 bool writeSettingsFile(const std::string& path, SettingsRecord& record, const DialogChoices& choices,
                        const PresetParams& current, const PresetLibrary& library);
 
+// How far readSettingsHead got.
+enum class SettingsHead {
+    // The file ends, or one of its first two lines runs on, before the record is
+    // complete: nothing of it counts, and the record is unchanged, so no byte that
+    // wasn't read, or was read out of place, is ever taken for a setting.
+    unusable,
+    // Record and current-parameters line read; the library block follows.
+    complete,
+    // Record read, but the current-parameters line runs on (readLine's lineRunsOn): the
+    // line holds its first bytes, and no library block can be found after it.
+    lineRunsOn,
+};
+
 // What every reader reads first, from an open file: the header and version lines (any
-// text; only their line feeds matter), the record, and the current-parameters line.
-// false when the file ends before the record is complete; record is then unchanged, so
-// no byte that wasn't read is ever taken for a setting. A file that ends inside or
-// before the current-parameters line gives what was there, possibly nothing, which reads
-// as a preset text like any other.
-bool readSettingsHead(FILE* file, SettingsRecord& record, std::string& parametersLine);
+// text; only their line feeds matter), the record, and the current-parameters line. A
+// file that ends inside or before the current-parameters line gives what was there,
+// possibly nothing, which reads as a preset text like any other.
+SettingsHead readSettingsHead(FILE* file, SettingsRecord& record, std::string& parametersLine);
 
 // The file part of the dialog's loadSettings: readSettingsHead on the file at path, and
 // nothing of the library block, which the dialog rebuilds from the preset files. false
-// when the file can't be opened or is cut short inside its record: the dialog's
-// defaults stay, record unchanged.
+// when the file can't be opened or its head is unusable: the dialog's defaults stay,
+// record unchanged.
 bool readDialogSettings(const std::string& path, SettingsRecord& record, std::string& parametersLine);
 
 // The text of the library slot that the record of the file at path names as the preset

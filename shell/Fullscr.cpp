@@ -19,7 +19,9 @@ constexpr TickRule tick = tickRule(Look::fullScreen);
 
 }  // namespace
 
-TfullScreen::TfullScreen() : Timer1(tick.tickMilliseconds, false, [this] { Timer1Timer(); }) {
+TfullScreen::TfullScreen()
+    : Timer1(tick.tickMilliseconds, false, [this] { Timer1Timer(); }),
+      settingsTimer(USER_TIMER_MINIMUM, false, [this] { settingsTimerTimer(); }) {
     BorderStyle = ui::bsNone;
     Caption = "PYl";
     Color = ui::clBlack;
@@ -40,6 +42,12 @@ void TfullScreen::FormShow() {
               GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
     lastMouseX = -1;
     lastMouseY = -1;
+    // A timer's tick comes only when no input and no painting waits.
+    settingsTimer.setEnabled(true);
+}
+
+void TfullScreen::settingsTimerTimer() {
+    settingsTimer.setEnabled(false);
     startFromSettings();
     if (bursts)
         bursts.engine()->step();
@@ -145,6 +153,7 @@ void TfullScreen::FormAppDeactivate() {
 
 void TfullScreen::closeSaver() {
     Timer1.setEnabled(false);
+    settingsTimer.setEnabled(false);
     bursts.release();
     scaler.reset();
     screenImage = {};

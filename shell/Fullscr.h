@@ -22,7 +22,11 @@ public:
     // How far the pointer may wander from where it was first seen, in each direction.
     static constexpr int mouseTolerance = 4;
 
-    ui::Timer Timer1;    // off until the settings are read
+    ui::Timer Timer1;  // off until the settings are read
+    // Once: reads the settings after the window has covered the screen and taken the
+    // input that waited, so that a slow file never leaves the screen bare or the
+    // saver deaf to a key that came first.
+    ui::Timer settingsTimer;
     BurstPair bursts;    // the view and its engine
     int32_t lastMouseX;  // first pointer position since showing; -1 none
     int32_t lastMouseY;
@@ -39,13 +43,15 @@ public:
     int ticksPerPaint = 1;  // ticks from one painted picture to the next
     int ticksUnpainted = 0;
 
-    // Covers the screen and starts from the settings; one unpainted step if it runs.
+    // Covers the screen; the settings are read by settingsTimer's first tick.
     void FormShow() override;
     // The whole picture.
     void FormPaint() override;
     void Timer1Timer();
     // A tick's picture: scaled, only the part that changed since the last one.
     void paintTick();
+    // Starts from the settings; one unpainted step if it runs.
+    void settingsTimerTimer();
     void FormKeyDown(WORD key) override;
     void FormMouseDown(ui::TMouseButton button, int x, int y) override;
     void FormMouseMove(int x, int y) override;

@@ -56,9 +56,9 @@ def delete_registry(key, name=None):
     run_quiet(["wine", "reg", "delete", key, *(["/v", name] if name else []), "/f"])
 
 
-def start(exe, *args, stderr=subprocess.DEVNULL):
+def start(exe, *args, stderr=subprocess.DEVNULL, cwd=None):
     return subprocess.Popen(["wine", exe, *args], stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=stderr)
+                            stdout=subprocess.DEVNULL, stderr=stderr, cwd=cwd)
 
 
 def start_scr(*args, **options):
@@ -156,15 +156,52 @@ def read_settings(data):
     return fields, current, slots
 
 
+# Files without end, or far beyond any sound one, that no reader may follow.
+ENDLESS_KINDS = ("a link to /dev/zero", "a pipe without a writer", "a pipe fed without end",
+                 "200 MB without a line feed")
+
+
+def make_endless_file(path, kind):
+    """Puts a file of one of the ENDLESS_KINDS at path. Gives the process that feeds a
+    pipe, which waits for a reader and writes until the reader goes (stop it when done),
+    or None."""
+    if kind == "a link to /dev/zero":
+        os.symlink("/dev/zero", path)
+    elif kind == "200 MB without a line feed":
+        with open(path, "wb") as f:
+            f.truncate(200 * 2**20)
+    else:
+        os.mkfifo(path)
+        if kind == "a pipe fed without end":
+            return subprocess.Popen(["sh", "-c", 'exec cat /dev/zero > "$0"', path],
+                                    stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return None
+
+
 def preset_file(name, parameters):
     """A preset file as the configuration dialog saves it."""
     return ("Pyrolume preset.Version 1.0\n<%s>%s\n\nAuthor: e2e\nAuthors email: \n\n"
             % (name, parameters)).encode()
 
 
+# The line reader's buffer, and how far past it the reader looks for a line's end: a
+# line that runs on further ends the reading of its file.
+LINE_BUFFER = 256
+LINE_SKIP = 256
+
+
+def line_runs_on(data):
+    """Whether the first line of data runs on past what the line reader reads of it."""
+    reach = LINE_BUFFER - 1 + LINE_SKIP
+    return len(data) >= reach and b"\n" not in data[:reach]
+
+
 def preset_slot_text(data):
     """What a preset file's bytes give its library slot: line 2 as the line reader
-    stores it in 255 bytes, up to the first zero byte."""
+    stores it in 255 bytes, up to the first zero byte; None when the file is skipped,
+    its first line running on."""
+    if line_runs_on(data):
+        return None
     first_end = data.find(b"\n")
     rest = b"" if first_end < 0 else data[first_end + 1:]
     line_end = rest.find(b"\n")
@@ -277,6 +314,19 @@ def client_origin(window, client_w, client_h):
     x, y, w, h = window_geometry(window)
     border = (w - client_w) // 2
     return x + border, y + h - client_h - border
+
+
+# The caption of the program's own messages, and what the dialog says when it can't
+# write its settings file at close.
+MESSAGE_CAPTION = "Pyrolume"
+UNSAVED_SETTINGS = "could not be written, so the settings were not saved."
+
+
+def message_text(caption=MESSAGE_CAPTION):
+    """What the message box with this caption says, waiting up to 5 s for it to show;
+    None when none shows."""
+    out = run_quiet(["wine", os.path.join(HELPERS, "message-text.exe"), caption])
+    return out.stdout.decode(errors="replace").replace("\r", "") if out.returncode == 0 else None
 
 
 def focus_in(caption):

@@ -13,10 +13,10 @@ import tempfile
 import time
 import unittest
 
-from harness import (WineTestCase, bounding_box_of_non_black, close_window, crash_signs,
-                     directory_snapshot, end_faulting_programs, find_window, preset_file,
-                     preset_slot_text, screenshot, set_install_dir, settings_bytes, stop,
-                     visible_window_names, wait_exit, xdotool)
+from harness import (UNSAVED_SETTINGS, WineTestCase, bounding_box_of_non_black, close_window,
+                     crash_signs, directory_snapshot, end_faulting_programs, find_window,
+                     message_text, preset_file, preset_slot_text, screenshot, set_install_dir,
+                     settings_bytes, stop, visible_window_names, wait_exit, xdotool)
 
 SAVER = "PYl"
 CONFIGURE = "Configure"
@@ -124,8 +124,15 @@ class HostileFilesCase(WineTestCase):
     def run_saver(self):
         return self.run_program("/s", SAVER, 1.5, lambda: xdotool("key", "space"))
 
-    def run_dialog(self):
-        self.run_program("/c", CONFIGURE, 1.5, lambda: close_window(CONFIGURE))
+    def run_dialog(self, unsaved=False):
+        """Runs the dialog and closes it; unsaved: its settings file can't be written,
+        which a message says before the dialog goes."""
+        def end():
+            close_window(CONFIGURE)
+            if unsaved:
+                self.assertIn(UNSAVED_SETTINGS, message_text() or "", "no message of the unsaved settings")
+                xdotool("key", "Return")
+        self.run_program("/c", CONFIGURE, 1.5, end)
 
     def assertSoundSettings(self, data):
         """A settings file as the dialog writes it, parsed: (fields, reserved, current
@@ -166,7 +173,8 @@ TEN_MEGABYTES = (settings_bytes(mode_index=1, random_preset=1, preset_index=100,
                  seeded_bytes(1, 10 * 2**20))
 
 # Settings files for the saver: (what it is, its bytes or None for a directory, whether
-# the saver must stay idle, its screen black, because the file ends inside the record).
+# the saver must stay idle, its screen black, because the file ends inside the record or
+# a line before it runs on).
 SAVER_CASES = [
     ("empty", b"", True),
     ("cut inside the header line", GOOD[:5], True),
@@ -186,7 +194,7 @@ SAVER_CASES = [
      with_fields(random_preset=1, preset_index=127, library=FULL_LIBRARY), False),
     ("a 10 MB file claiming 50000 slots", TEN_MEGABYTES, False),
     ("a 100 kB current-parameters line", with_fields(current=VAGARY + "7" * 100000), False),
-    ("100 kB header and version lines", long_lines(random_preset=1), False),
+    ("100 kB header and version lines", long_lines(random_preset=1), True),
     ("64 kB of random bytes", seeded_bytes(2, 65536), False),
     ("a random record, line and library", b"x\ny\n" + seeded_bytes(3, 4000), False),
     ("presetCount -1 with random presets",
@@ -222,7 +230,7 @@ class SaverWithDamagedSettings(HostileFilesCase):
 
 PRESET_HEADER = b"Pyrolume preset.Version 1.0\n"
 # Preset files of every damaged shape, and a directory that looks like one; all but the
-# directory are read, each into one slot.
+# directory and the file whose first line runs on are read, each into one slot.
 HOSTILE_PRESETS = {
     "long second line.pyl": PRESET_HEADER + b"<Long>" + b"1." * 200 + b"\n\n",
     "huge second line.pyl": PRESET_HEADER + b"<Huge>" + b"7." * 50000 + b"\n",
@@ -248,7 +256,8 @@ class DialogWithHostilePresetFiles(HostileFilesCase):
         self.run_dialog()
         written = self.settings_file()
         fields, _, _, slots = self.assertSoundSettings(written)
-        self.assertCountEqual(slots, [preset_slot_text(d) for d in HOSTILE_PRESETS.values() if d is not None])
+        self.assertCountEqual(slots, [preset_slot_text(d) for d in HOSTILE_PRESETS.values()
+                                      if d is not None and preset_slot_text(d) is not None])
         # Random presets are on by default, and each pick shows in the list.
         self.assertEqual(fields[2], 1)
         self.assertIn(fields[3], range(len(slots)))
@@ -299,7 +308,7 @@ DIALOG_CASES = [
      ((2, 0, 0, -1, 3), lambda slots: EXTREME_AS_READ.encode()), True),
     ("100 kB header and version lines",
      long_lines(mode_index=5, interlaced=1, preset_index=1, current=EXTREME, reserved=RESERVED),
-     ((5, 1, 0, 1, 3), slot_parameters(1)), True),
+     DEFAULTS, False),
     ("random bytes", b"x\ny\n" + seeded_bytes(6, 3000), None, True),
 ]
 
@@ -313,7 +322,7 @@ class DialogWithDamagedSettings(HostileFilesCase):
                     self.put(preset, preset_data)
                 self.put("PyroLum.cfg", data)
                 before = directory_snapshot(self.install_dir)
-                self.run_dialog()
+                self.run_dialog(unsaved=data is None)
                 after = directory_snapshot(self.install_dir)
                 if data is None:
                     # Nothing can take the directory's place; it stays as it was.
@@ -343,7 +352,7 @@ class UnusableInstallationDirectory(HostileFilesCase):
                 set_install_dir(os.path.join(self.install_dir, name))
                 before = directory_snapshot(self.install_dir)
                 self.assertIsNone(bounding_box_of_non_black(self.run_saver()), "an idle saver draws nothing")
-                self.run_dialog()
+                self.run_dialog(unsaved=True)
                 self.assertEqual(directory_snapshot(self.install_dir), before)
 
 

@@ -1,33 +1,25 @@
 // Any bytes as a preset file, read into a library that may already be full (or hold a
 // count no caller should set). A read takes the next free slot only: its second line,
-// cut to what a slot holds, with zeros after it; no other slot changes, and the slot's
+// cut to what a slot holds, with zeros after it (none when the first line runs on); no
+// other slot changes, and the slot's
 // list name is the text from the second character up to the first ">". A
 // full library refuses the file and changes nothing.
 #include "tests/fuzz/FuzzBytes.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzFile.h"
+#include "tests/fuzz/SettingsFileModel.h"
 #include "settings/PresetFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr size_t listNameLimit = 254;
-
-// Line 2 as a slot keeps it: through its line feed, at most presetSlotSize - 1 bytes.
-std::string secondLine(const std::string& file) {
-    const size_t firstFeed = file.find('\n');
-    if (firstFeed == std::string::npos)
-        return {};
-    const size_t start = firstFeed + 1;
-    const size_t feed = file.find('\n', start);
-    const size_t length = (feed == std::string::npos ? file.size() : feed + 1) - start;
-    return file.substr(start, std::min(length, static_cast<size_t>(presetSlotSize - 1)));
-}
 
 void checkListName(const std::string& listName, const char* slot) {
     fuzzCheck(listName.size() <= listNameLimit, "a list name has at most 254 characters");
@@ -61,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<char> libraryBefore(library->slots, library->slots + sizeof library->slots);
 
     const int32_t taken = appendPresetFile(presetFile.dir(), presetFile.name(), *library);
+    const std::optional<std::string> expected = modelPresetText(bytes);
     const bool hasFreeSlot = countBefore >= 0 && countBefore < presetSlotCount;
-    fuzzCheck((taken != -1) == hasFreeSlot, "a file is read exactly when the library has a free slot");
+    fuzzCheck((taken != -1) == (hasFreeSlot && expected.has_value()),
+              "a file is read exactly when the library has a free slot and the file a second line");
     if (taken == -1) {
         fuzzCheck(library->presetCount == countBefore &&
                       std::memcmp(library->slots, libraryBefore.data(), libraryBefore.size()) == 0,
@@ -73,9 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const size_t slotStart = static_cast<size_t>(countBefore) * presetSlotSize;
     const char* slot = library->slots + slotStart;
-    const std::string expected = secondLine(bytes);
-    fuzzCheck(std::memcmp(slot, expected.data(), expected.size()) == 0 &&
-                  std::all_of(slot + expected.size(), slot + presetSlotSize, [](char c) { return c == '\0'; }),
+    fuzzCheck(std::memcmp(slot, expected->data(), expected->size()) == 0 &&
+                  std::all_of(slot + expected->size(), slot + presetSlotSize, [](char c) { return c == '\0'; }),
               "the slot holds line 2 as far as it fits, and zeros after it");
     fuzzCheck(std::memcmp(library->slots, libraryBefore.data(), slotStart) == 0 &&
                   std::memcmp(slot + presetSlotSize, libraryBefore.data() + slotStart + presetSlotSize,

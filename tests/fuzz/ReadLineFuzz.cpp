@@ -1,14 +1,17 @@
 // readLine over any file content and buffer size, checked against the rule: each call
 // takes one whole line (through its line feed, or to the end of the file), stores at
-// most bufferSize - 1 of its bytes and a zero byte, and returns the count stored. It
-// never writes past the buffer and always comes to an end.
+// most bufferSize - 1 of its bytes and a zero byte, and returns the count stored; or,
+// for a line that runs on past its buffer and the skip, lineRunsOn, and the reading
+// ends. It never writes past the buffer and always comes to an end.
 #include "tests/fuzz/FuzzBytes.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/SettingsFileModel.h"
 #include "settings/ReadLine.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,19 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     size_t position = 0;
     for (;;) {
-        const size_t lineEnd = content.find('\n', position);
-        const size_t lineLength = (lineEnd == std::string::npos ? content.size() : lineEnd + 1) - position;
+        const std::optional<size_t> lineEnd = modelLineEnd(content, position, bufferSize);
+        const size_t feed = content.find('\n', position);
+        const size_t lineLength = (feed == std::string::npos ? content.size() : feed + 1) - position;
         const size_t expected = lineLength < bufferSize - 1 ? lineLength : bufferSize - 1;
 
         std::memset(buffer.get(), '#', bufferSize);
         const int32_t stored = readLine(file, buffer.get(), bufferSize);
-        fuzzCheck(stored == static_cast<int32_t>(expected), "the count is the line's bytes that fit");
+        fuzzCheck(stored == (lineEnd ? static_cast<int32_t>(expected) : lineRunsOn),
+                  "the count is the line's bytes that fit, or that it runs on");
         fuzzCheck(std::memcmp(buffer.get(), content.data() + position, expected) == 0,
                   "the stored bytes are the line's first bytes");
         fuzzCheck(buffer[expected] == '\0', "a zero byte follows the stored bytes");
         if (expected + 1 < bufferSize)
             fuzzCheck(buffer[expected + 1] == '#', "nothing is written after the zero byte");
-        position += lineLength;
+        if (!lineEnd)
+            break;
+        position = *lineEnd;
         if (lineLength == 0)
             break;
     }

@@ -1,17 +1,16 @@
 // Any bytes as the settings file the full-screen saver starts from. The read keeps only
 // library slots the file really filled (at most 127, never more than the stored count,
-// each a bounded text), and the engine, then and through its first steps, applies
-// nothing but the current-parameters line or one of those slots, whatever presetCount,
-// presetIndex and randomPreset say.
+// each a bounded text, none after a current-parameters line that runs on), and the
+// engine, then and through its first steps, applies nothing but the current-parameters
+// line or one of those slots, whatever presetCount, presetIndex and randomPreset say.
 #include "tests/fuzz/EngineParams.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzFile.h"
-#include "tests/fuzz/SettingsFileModel.h"
+#include "tests/fuzz/ReaderChecks.h"
 #include "render/Random.h"
 #include "saver/SaverStart.h"
 #include "settings/SaverSettings.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -19,21 +18,7 @@
 
 namespace {
 
-constexpr int32_t saverSlotLimit = 127;
 constexpr int stepsAfterStart = 3;
-
-void checkLibrary(const SaverSettings& settings, const std::string& bytes, const SettingsFileModel& model) {
-    const size_t stored = static_cast<size_t>(std::clamp(settings.record.presetCount, 0, saverSlotLimit));
-    const size_t inFile = (bytes.size() - model.libraryStart) / presetSlotSize;
-    const size_t slots = std::min(stored, inFile);
-    fuzzCheck(settings.library.size() == slots * presetSlotSize, "only whole slots the file holds are kept");
-    for (size_t slot = 0; slot < slots; ++slot) {
-        const char* kept = settings.library.data() + slot * presetSlotSize;
-        const char* inBlock = bytes.data() + model.libraryStart + slot * presetSlotSize;
-        fuzzCheck(std::memcmp(kept, inBlock, presetSlotSize - 1) == 0, "a slot keeps the file's bytes");
-        fuzzCheck(kept[presetSlotSize - 1] == '\0', "every slot ends with a zero byte");
-    }
-}
 
 const char* slotText(const Pyrolux& engine, int32_t slot) {
     return engine.presetLibrary.slots + static_cast<size_t>(slot) * presetSlotSize;
@@ -46,15 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     settingsFile.write(bytes);
 
-    const std::optional<SaverSettings> settings = readSaverSettings(settingsFile.path());
-    const SettingsFileModel model = modelSettingsFile(bytes);
-    fuzzCheck(settings.has_value() == model.recordComplete, "the saver starts exactly when the record is complete");
+    const std::optional<SaverSettings> settings = checkSaverSettingsRead(settingsFile.path(), bytes);
     if (!settings)
         return 0;
-    fuzzCheck(std::memcmp(&settings->record, model.record.data(), sizeof(SettingsRecord)) == 0,
-              "the record is the 1040 bytes after the second line");
-    fuzzCheck(settings->parametersLine == model.parametersLine, "the current-parameters line follows the record");
-    checkLibrary(*settings, bytes, model);
 
     // The saver's own picture size is no concern here; a small view keeps the steps fast.
     SpView view(64, 48, 1);

@@ -16,9 +16,9 @@ from unittest import mock
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
-from harness import (SCREEN_H, SCREEN_W, bounding_box_of_non_black, find_window,  # noqa: E402
-                     preset_file, save_screenshot, screenshot, settings_bytes, wait_exit,
-                     wait_for, window_geometry)
+from harness import (ENDLESS_KINDS, SCREEN_H, SCREEN_W, bounding_box_of_non_black,  # noqa: E402
+                     find_window, make_endless_file, preset_file, save_screenshot, screenshot,
+                     settings_bytes, wait_exit, wait_for, window_geometry)
 
 BUILD = os.environ.get("PYROLUME_NATIVE_BUILD", os.path.join(TOP, "build", "native"))
 PYROLUME = os.path.join(BUILD, "linux", "pyrolume")
@@ -611,6 +611,42 @@ def shipped_preset_names():
             line = f.read().split(b"\n")[1].decode("latin-1")
         names.append(line[1:line.index(">")].strip())
     return names
+
+
+class EndlessFiles(PyrolumeTestCase):
+    """Files without end, or far beyond any sound one, as the settings file or among the
+    preset files: the module reads no more of them than a sound file holds, so it starts
+    at once."""
+
+    def make(self, path, kind):
+        writer = make_endless_file(path, kind)
+        if writer:
+            self.addCleanup(lambda: (writer.kill(), writer.wait(timeout=10)))
+
+    def assertShowsAWindowAtOnce(self):
+        self.assertIsNotNone(find_window("Pyrolume", 5), "no window")
+
+    def test_an_endless_settings_file_gets_one_line_and_ends_or_shows_black(self):
+        for k, kind in enumerate(ENDLESS_KINDS):
+            with self.subTest(kind):
+                path = os.path.join(self.work, "endless%d.cfg" % k)
+                self.make(path, kind)
+                proc = self.pyrolume("-window", "-settings", path)
+                ended_or_shown = wait_for(lambda: proc.poll() is not None or find_window("Pyrolume", 0), 5)
+                self.assertTrue(ended_or_shown, "neither an end nor a window")
+                if proc.poll() is None:
+                    self.assertStops(proc)
+                lines = proc.stderr.read().splitlines()
+                self.assertEqual(1, len(lines), lines)
+
+    def test_endless_preset_files_are_no_presets(self):
+        presets = self.preset_dir(Fill=FILL)
+        for k, kind in enumerate(ENDLESS_KINDS):
+            self.make(os.path.join(presets, "endless%d.pyl" % k), kind)
+        proc = self.pyrolume("-window", "-preset-dir", presets)
+        self.assertShowsAWindowAtOnce()
+        self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 10), "no bursts")
+        self.assertStops(proc)
 
 
 class SettingsPane(PyrolumeTestCase):

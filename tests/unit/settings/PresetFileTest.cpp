@@ -1,5 +1,6 @@
 #include "settings/PresetFile.h"
 #include "settings/FilePaths.h"
+#include "settings/ReadLine.h"
 #include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +51,14 @@ TEST_F(PresetFileTest, ReadingAppendsLineTwoToTheLibrary) {
 
 TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
     const std::string tooLong = "<Long>" + std::string(300, '1');
+    const std::string endless = "<Endless>" + std::string(1000000, '2');
     struct Case {
         std::string content, slotText, listName;
     };
-    for (const Case& c : {Case{"anything\n<A>1.2.\n\nAuthor: x\n", "<A>1.2.\n", "A"}, Case{"\n<B>3.\n", "<B>3.\n", "B"},
-                          Case{"no second line\n", "", ""}, Case{"", "", ""},
-                          Case{presetFile(tooLong), tooLong.substr(0, 254), "Long"}}) {
+    for (const Case& c :
+         {Case{"anything\n<A>1.2.\n\nAuthor: x\n", "<A>1.2.\n", "A"}, Case{"\n<B>3.\n", "<B>3.\n", "B"},
+          Case{"no second line\n", "", ""}, Case{"", "", ""}, Case{presetFile(tooLong), tooLong.substr(0, 254), "Long"},
+          Case{"P\n" + endless, endless.substr(0, 254), "Endless"}}) {
         SCOPED_TRACE(c.slotText);
         library->presetCount = 0;
         std::memset(library->slots, '#', 2 * presetSlotSize);
@@ -70,7 +73,10 @@ TEST_F(PresetFileTest, AnyFileThatOpensTakesOneSlot) {
 
 TEST_F(PresetFileTest, NothingChangesWhenNoSlotCanBeFilled) {
     writeBytes(temp.file("p.pyl"), presetFile("<A>1."));
-    EXPECT_EQ(appendPresetFile(temp.dir(), "missing.pyl", *library), -1);
+    // No second line can be found after a first line that runs on.
+    writeBytes(temp.file("endless.pyl"), std::string(lineBufferSize + lineSkipLimit, 'P') + "\n<A>1.\n");
+    for (const char* name : {"missing.pyl", "endless.pyl"})
+        EXPECT_EQ(appendPresetFile(temp.dir(), name, *library), -1) << name;
     EXPECT_EQ(library->presetCount, 0);
     for (int32_t count : {presetSlotCount, -1}) {
         library->presetCount = count;
@@ -86,11 +92,14 @@ TEST_F(PresetFileTest, ScanListsPlainPresetFilesAndReadsThemInOrder) {
     writeBytes(temp.file("c.txt"), presetFile("<c>4."));
     writeBytes(temp.file("a.pyl.tmp"), presetFile("<t>5."));
     std::filesystem::create_directory(temp.file("dir.pyl"));
+    // Names of devices to Windows, which it can't hold as files; and names like them.
+    for (const char* name : {"nul.pyl", "COM1.pyl", "lpt9.PYL", "Con .pyl", "aux.x.pyl", "COM0.pyl", "console.pyl"})
+        writeBytes(temp.file(name), presetFile("<d>6."));
 
     const std::vector<std::string> names = listPresetFiles(temp.dir());
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<std::string>{"UP.PYL", "a.pyl", "b.pyl"}));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"COM0.pyl", "UP.PYL", "a.pyl", "b.pyl", "console.pyl"}));
 
     std::vector<std::string> listed;
     for (const std::string& name : names) {
@@ -98,9 +107,9 @@ TEST_F(PresetFileTest, ScanListsPlainPresetFilesAndReadsThemInOrder) {
         ASSERT_EQ(k, static_cast<int32_t>(listed.size()));
         listed.push_back(library->slotName(k));
     }
-    EXPECT_EQ(library->presetCount, 3);
+    EXPECT_EQ(library->presetCount, 5);
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"UP", "a", "b"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"UP", "a", "b", "d", "d"}));
 }
 
 TEST_F(PresetFileTest, ScanNeverFillsMoreThanTheLibrary) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +43,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadLineCase{"TooLongLastLine", "abcdef", 4, {"abc", ""}},
                       ReadLineCase{"CarriageReturnIsAnOrdinaryByte", "a\r\nb\n", 256, {"a\r\n", "b\n"}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ReadLine, ALineThatRunsOnPastTheSkipLimitEndsTheFile) {
+    struct Case {
+        std::string rest;  // after the bytes that fill the buffer
+        int32_t result;
+    };
+    const std::string fill(lineBufferSize - 1, 'a');
+    for (const Case& c : {Case{std::string(lineSkipLimit - 1, 'b') + "\nxy\n", static_cast<int32_t>(fill.size())},
+                          Case{std::string(lineSkipLimit - 1, 'b'), static_cast<int32_t>(fill.size())},
+                          Case{std::string(lineSkipLimit, 'b') + "\nxy\n", lineRunsOn},
+                          Case{std::string(200 * lineSkipLimit, 'b'), lineRunsOn}}) {
+        SCOPED_TRACE(c.rest.size());
+        TempDir temp;
+        writeBytes(temp.file("lines"), fill + c.rest);
+        FILE* file = std::fopen(temp.file("lines").c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        char line[lineBufferSize];
+        EXPECT_EQ(readLine(file, line, sizeof line), c.result);
+        EXPECT_EQ(std::string(line), fill);
+        // Never more read than the buffer and the skip.
+        EXPECT_EQ(std::ftell(file),
+                  static_cast<long>(std::min(fill.size() + lineSkipLimit, fill.size() + c.rest.size())));
+        std::fclose(file);
+    }
+}
+
+#ifndef _WIN32
+TEST(ReadLine, AnEndlessInputEndsWithinTheBound) {
+    FILE* file = std::fopen("/dev/zero", "rb");
+    ASSERT_NE(file, nullptr);
+    char line[lineBufferSize];
+    EXPECT_EQ(readLine(file, line, sizeof line), lineRunsOn);
+    std::fclose(file);
+}
+#endif
 
 TEST(ReadLine, WithoutFileOrRoomStoresNothing) {
     char buffer[4] = "xyz";

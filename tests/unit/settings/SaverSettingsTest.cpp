@@ -1,4 +1,5 @@
 #include "settings/SaverSettings.h"
+#include "settings/ReadLine.h"
 #include "tests/unit/settings/SettingsFileBytes.h"
 #include "tests/unit/settings/TempDir.h"
 
@@ -79,6 +80,17 @@ TEST_F(SaverSettingsTest, SlotWithoutZeroByteIsEndedInsideItself) {
 TEST_F(SaverSettingsTest, NoSettingsWithoutAFileOrAWholeRecord) {
     EXPECT_FALSE(readSaverSettings(temp.file("absent.cfg")));
     EXPECT_FALSE(read(standardHead + recordBytes(0, 0, 0, -1, 0).substr(0, 1000)));
+    // A header line that runs on: where the record starts is unknown.
+    EXPECT_FALSE(read(std::string(lineBufferSize + lineSkipLimit, '^') + "\nVersion1\n" + recordBytes(0, 0, 0, -1, 0)));
+}
+
+TEST_F(SaverSettingsTest, NoLibraryAfterAParametersLineThatRunsOn) {
+    // The slots' bytes would be taken from somewhere inside the line.
+    const std::string line = "<currr>55." + std::string(lineBufferSize + lineSkipLimit, '1') + "\n";
+    const auto settings = read(standardHead + recordBytes(1, 0, 1, 0, 3) + line + library(3));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->slotsRead(), 0);
+    EXPECT_EQ(presetInForce(*settings).redBase, 55);
 }
 
 }  // namespace

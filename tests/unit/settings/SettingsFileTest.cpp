@@ -2,6 +2,7 @@
 #include "settings/FilePaths.h"
 #include "tests/unit/settings/SettingsFileBytes.h"
 #include "tests/unit/settings/TempDir.h"
+#include "settings/ReadLine.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,30 @@ TEST_F(SettingsFileTest, ShortFiles) {
         EXPECT_EQ(read.modeIndex, c.read ? 2 : 77);
         EXPECT_EQ(line, c.read ? c.line : "untouched");
     }
+}
+
+TEST_F(SettingsFileTest, AHeadLineThatRunsOnMakesTheFileUnusable) {
+    const std::string endless(lineBufferSize + lineSkipLimit, 'h');
+    const std::string body = recordBytes(2, 1, 0, -1, 0) + currentLine;
+    for (const std::string& file : {endless + "\nVersion1\n" + body, "^Z\n" + endless + "\n" + body}) {
+        writeBytes(path, file);
+        SettingsRecord read{};
+        read.modeIndex = 77;
+        std::string line = "untouched";
+        EXPECT_FALSE(readDialogSettings(path, read, line));
+        EXPECT_EQ(read.modeIndex, 77);
+        EXPECT_EQ(line, "untouched");
+    }
+}
+
+TEST_F(SettingsFileTest, AParametersLineThatRunsOnGivesItsFirstBytes) {
+    const std::string line = "<currr>" + std::string(1000000, '7');
+    writeBytes(path, std::string(standardHead) + recordBytes(2, 1, 0, -1, 0) + line);
+    SettingsRecord read{};
+    std::string parametersLine;
+    EXPECT_TRUE(readDialogSettings(path, read, parametersLine));
+    EXPECT_EQ(read.modeIndex, 2);
+    EXPECT_EQ(parametersLine, line.substr(0, lineBufferSize - 1));
 }
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing) {

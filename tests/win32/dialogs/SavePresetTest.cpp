@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "tests/win32/dialogs/DialogTestSupport.h"
-#include "dialogs/PresetSaveMessages.h"
+#include "dialogs/SaveMessages.h"
 #include "render/PresetParams.h"
 #include "settings/PlatformFiles.h"
 #include "settings/PresetFile.h"

@@ -49,12 +49,16 @@ protected:
     void SetUp() override { resetApplication(); }
     void TearDown() override { resetApplication(); }
 
+    // A saver shown, and with its settings read as the first tick of settingsTimer
+    // reads them, unless the test lets the message loop bring that tick.
     template <class Window = TfullScreen>
-    std::unique_ptr<Window> makeSaver(bool visible = true) {
+    std::unique_ptr<Window> makeSaver(bool visible = true, bool settingsTick = true) {
         auto saver = std::make_unique<Window>();
         strcpy(saver->installDir, dir.path().c_str());
         saver->Visible = visible;
         saver->create();
+        if (visible && settingsTick)
+            saver->settingsTimerTimer();
         return saver;
     }
     static void expectClosed(const TfullScreen& saver) {
@@ -186,9 +190,24 @@ TEST_F(FullScreenTest, ClosingDuringATickLeavesNothingToStep) {
     EXPECT_EQ(saver->stepCount, 7);
 }
 
+TEST_F(FullScreenTest, TheSettingsAreReadOnlyOnceTheWindowCoversTheScreen) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver(true, false);
+    EXPECT_TRUE(IsWindowVisible(saver->handle()));
+    EXPECT_EQ(GetForegroundWindow(), saver->handle());
+    EXPECT_EQ(saver->bursts.engine(), nullptr);
+    EXPECT_TRUE(saver->settingsTimer.enabled());
+    // A key that waits is taken before the settings: the saver ends, reading nothing.
+    PostMessageA(saver->handle(), WM_KEYDOWN, 'Q', 0);
+    ASSERT_TRUE(pumpUntil([&] { return saver->handle() == nullptr; }));
+    expectClosed(*saver);
+    EXPECT_FALSE(saver->settingsTimer.enabled());
+    EXPECT_EQ(saver->pictureWidth, 0);
+}
+
 TEST_F(FullScreenTest, TheTimerDrivesTheStepsFromTheMessageLoop) {
     writeSettings(dir.path(), StoredSettings());
-    auto saver = makeSaver<CountingFullScreen>();
+    auto saver = makeSaver<CountingFullScreen>(true, false);
     ASSERT_TRUE(pumpUntil([&] { return saver->stepCount >= 14; }));
     EXPECT_EQ(saver->stepCount % 7, 0);
 }

@@ -1,4 +1,4 @@
-#include "dialogs/PresetSaveMessages.h"
+#include "dialogs/SaveMessages.h"
 #include <cstdint>
 #include <cwchar>
 #include "render/PresetParams.h"
@@ -64,6 +64,18 @@ std::string fullLibraryMessage() {
            "to make room.";
 }
 
+namespace {
+
+std::string unwrittenMessage(const std::string& what, const std::string& path, const std::string& whatWasLost) {
+    return "The " + what + " file\n" + path + "\ncould not be written, so the " + whatWasLost + " not saved.";
+}
+
+}  // namespace
+
 std::string unwrittenPresetMessage(const std::string& path) {
-    return "The preset file\n" + path + "\ncould not be written, so the preset was not saved.";
+    return unwrittenMessage("preset", path, "preset was");
+}
+
+std::string unwrittenSettingsMessage(const std::string& path) {
+    return unwrittenMessage("settings", path, "settings were");
 }

@@ -1,4 +1,4 @@
-// What the save flow tells the user when it can't save a preset as asked.
+// What the dialog tells the user when it can't save a preset as asked, or its settings.
 #pragma once
 #include <string>
 #include "settings/PresetName.h"
@@ -14,3 +14,7 @@ std::string fullLibraryMessage();
 
 // The preset file at path couldn't be written; nothing was added.
 std::string unwrittenPresetMessage(const std::string& path);
+
+// The settings file at path couldn't be written when the dialog closed; the old one, if
+// any, is as it was.
+std::string unwrittenSettingsMessage(const std::string& path);
