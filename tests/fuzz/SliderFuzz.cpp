@@ -78,6 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool keyResizes = false;  // the step comes from a key that moves the upper end alone
     bool fromKey = false;
     slider.present = [&slider](const PixelImage& frame) { checkFrame(slider, frame); };
+    // The pointer's shape tells what a press would do, and changes only while no drag runs.
+    slider.showCursor = [&slider](rukSlider::Cursor shape) {
+        fuzzCheck(slider.dragMode == rukSlider::dragNone, "no pointer shape changes during a drag");
+        fuzzCheck(shape == rukSlider::crDefault || shape == rukSlider::crSizeWE || shape == rukSlider::crHandPoint,
+                  "the pointer is the plain arrow, the resize arrows or the hand");
+    };
     slider.itemsChanged = [&](rukSlider& sender) {
         if (sizeKept)
             checkStep(sender, fromKey ? keyResizes : sender.dragMode != rukSlider::dragMove);
