@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -114,6 +115,22 @@ TEST_F(SettingsFileTest, AParametersLineThatRunsOnGivesItsFirstBytes) {
     EXPECT_TRUE(readDialogSettings(path, read, parametersLine));
     EXPECT_EQ(read.modeIndex, 2);
     EXPECT_EQ(parametersLine, line.substr(0, lineBufferSize - 1));
+}
+
+TEST_F(SettingsFileTest, TheStoredPresetIsASlotFoundAfterTheParametersLine) {
+    const std::string slots = slotBytes("<One>1.\n", 'x') + slotBytes("<Two>2.\n", 'y');
+    const std::string runsOn = "<currr>" + std::string(lineBufferSize + lineSkipLimit, '7') + "\n";
+    struct Case {
+        std::string parametersLine;
+        int32_t presetIndex;
+        std::optional<std::string> stored;
+    };
+    for (const Case& c :
+         {Case{currentLine, 1, "<Two>2.\n"}, Case{currentLine, 2, std::nullopt}, Case{runsOn, 1, std::nullopt}}) {
+        SCOPED_TRACE(c.parametersLine.size());
+        writeBytes(path, std::string(standardHead) + recordBytes(0, 0, 0, c.presetIndex, 2) + c.parametersLine + slots);
+        EXPECT_EQ(readStoredPreset(path), c.stored);
+    }
 }
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing) {
