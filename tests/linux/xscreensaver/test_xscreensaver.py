@@ -421,13 +421,25 @@ class Monitors(XScreenSaverTestCase):
         self.assertEqual(0, self.command("-select", "1").returncode)
         self.assertTrue(wait_for(lambda: len(processes_of(USER, "pyrolume")) == 2, 20, 0.1),
                         processes_of(USER, "pyrolume"))
-        places = set()
-        for pid in processes_of(USER, "pyrolume"):
-            info = window_info(pid)
-            places.add(tuple(int(re.search(pattern, info).group(1)) for pattern in
-                             (r"Absolute upper-left X: +(\d+)", r"Width: (\d+)", r"Height: (\d+)")))
         width, height = self.MONITOR
-        self.assertEqual({(0, width, height), (width, width, height)}, places)
+        expected = {(0, width, height), (width, width, height)}
+
+        def places():
+            """Where the modules' windows are, or None while a module or its window is
+            still being replaced (the select ends the modules it started first)."""
+            found = set()
+            for pid in processes_of(USER, "pyrolume"):
+                try:
+                    info = window_info(pid)
+                except OSError:
+                    return None
+                fields = [re.search(pattern, info) for pattern in
+                          (r"Absolute upper-left X: +(\d+)", r"Width: (\d+)", r"Height: (\d+)")]
+                if not all(fields):
+                    return None
+                found.add(tuple(int(field.group(1)) for field in fields))
+            return found
+        self.assertTrue(wait_for(lambda: places() == expected, 20, 0.2), places())
 
         def boxes():
             raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], stdout=subprocess.PIPE,
