@@ -139,8 +139,9 @@ int run(Display* display, const XTarget& target, const HackOptions& options, con
 }
 
 // The files of the command line that can be judged before anything is read: a settings
-// file that is there but no regular file (a FIFO would block the read for ever) ends
-// the module; a preset directory it can't read is said, and the built-in presets serve.
+// file that is there but no regular file (a FIFO, a device: the reader would take it for
+// a missing one and show black without a word) ends the module; a preset directory it
+// can't read is said, and the built-in presets serve.
 bool filesUsable(const HackOptions& options) {
     struct stat status {};
     if (options.settingsFile && stat(options.settingsFile->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
