@@ -14,6 +14,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 #include "ui/Application.h"
+#include "ui/Clock.h"
 #include "ui/CodePage.h"
 #include "ui/PictureOutput.h"
 
@@ -36,17 +37,6 @@ constexpr TickRule tick = tickRule(Look::dialog);
 // is kept inside the integers.
 int32_t speedTenths(float speed) {
     return truncToInt32(static_cast<double>(speed) * 10.0);
-}
-
-// The seven steps of a tick take well under a millisecond, so a millisecond clock would
-// mostly measure nothing and the rate would come out many times too high.
-double secondsNow() {
-    static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
 std::unique_ptr<ui::RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& bounds, int32_t minValue,
@@ -270,9 +260,9 @@ void TConfigureForm::syncSliders() {
 void TConfigureForm::Timer1Timer() {
     if (!bursts)
         return;
-    const double start = secondsNow();
+    const double start = ui::secondsNow();
     benchFrames = countOn(benchFrames, runTick(tick, bursts, [this] { FormPaint(); }));
-    benchSeconds += static_cast<float>(secondsNow() - start);
+    benchSeconds += static_cast<float>(ui::secondsNow() - start);
     showFrameRate();
 
     // An open list would move its highlight, and so the user's pick, under the pointer:

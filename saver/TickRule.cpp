@@ -39,6 +39,19 @@ int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& 
     return ran;
 }
 
+int TickCatchUp::ticksDue(double seconds, const TickRule& rule) {
+    if (last_ >= 0)
+        owed_ += (seconds - last_) * 1000.0 / rule.tickMilliseconds;
+    else
+        owed_ = 1;
+    last_ = seconds;
+    // A hundredth of a tick early counts as on time: the clock's readings aren't exact.
+    const int due = std::clamp(static_cast<int>(owed_ + 0.01), 1, maxTicks);
+    // What is beyond the most at once is let go; running ahead is held to one tick.
+    owed_ = std::clamp(owed_ - due, -1.0, 1.0);
+    return due;
+}
+
 int ticksPerPaint(int imageWidth, int imageHeight) {
     constexpr int64_t everyTickPixels = 2 * 1920 * 1080;
     return static_cast<int64_t>(imageWidth) * imageHeight > everyTickPixels ? 2 : 1;

@@ -47,6 +47,22 @@ constexpr TickRule tickRule(Look look) {
 // window). Steps whose display rows go unseen skip them. Returns the number of steps run.
 int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& paint, int stepLimit = INT_MAX);
 
+// Ticks that a message timer drops, as it does while a tick waits for a large picture to
+// reach the screen, made up at the next ones, so that the pace stays the clock's.
+class TickCatchUp {
+public:
+    // The number of ticks to run at a timer message that comes at seconds (any clock):
+    // one, plus the ticks the clock says were missed since the last, no more than
+    // maxTicks in all so that a long stall is not run through at once.
+    int ticksDue(double seconds, const TickRule& rule);
+
+    static constexpr int maxTicks = 3;
+
+private:
+    double last_ = -1;
+    double owed_ = 0;  // ticks the clock has given and not run yet; never below -1
+};
+
 // How many ticks apart the full-screen look paints a picture that reaches the screen
 // as imageWidth x imageHeight pixels: every tick up to twice the pixels of a 1920x1080
 // screen, else every second tick (50 pictures a second), since copying a picture of

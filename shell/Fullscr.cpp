@@ -11,6 +11,7 @@
 #include "settings/SaverSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/Application.h"
+#include "ui/Clock.h"
 #include "ui/PictureOutput.h"
 
 namespace {
@@ -88,7 +89,13 @@ void TfullScreen::startFromSettings() {
 }
 
 void TfullScreen::Timer1Timer() {
-    stepCount = countOn(stepCount, runTick(tick, bursts, [this] { paintTick(); }));
+    // Only the last of the ticks run here may paint; the ones before it were missed.
+    const int due = catchUp.ticksDue(ui::secondsNow(), tick);
+    for (int i = 0; i < due && bursts; ++i)
+        stepCount = countOn(stepCount, runTick(tick, bursts, [this, i, due] {
+                                if (i == due - 1)
+                                    paintTick();
+                            }));
 }
 
 void TfullScreen::FormPaint() {

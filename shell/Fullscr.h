@@ -10,6 +10,7 @@
 #include <vector>
 #include "saver/BurstPair.h"
 #include "saver/PictureScaler.h"
+#include "saver/TickRule.h"
 #include "settings/FilePaths.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -40,6 +41,7 @@ public:
     int32_t imageHeight = 0;
     std::optional<PictureScaler> scaler;  // when scaled: into screenImage, which is painted
     std::vector<uint32_t> screenImage;
+    TickCatchUp catchUp;    // ticks the timer dropped
     int ticksPerPaint = 1;  // ticks from one painted picture to the next
     int ticksUnpainted = 0;
 

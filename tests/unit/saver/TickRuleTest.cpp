@@ -117,6 +117,22 @@ TEST(TickRule, SkippedDisplayRowsNeverShow) {
         }
 }
 
+TEST(TickRule, TicksTheTimerDroppedAreMadeUpAFewAtATime) {
+    const struct {
+        double seconds;
+        int due;
+    } messages[] = {
+        {5.000, 1}, {5.010, 1}, {5.030, 2},  // one dropped
+        {5.035, 1},                          // early: one all the same, and one fewer later
+        {5.050, 1}, {6.050, 3},              // a long stall: three at most
+        {6.060, 2},                          // and one of it still owed
+        {6.070, 1},
+    };
+    TickCatchUp catchUp;
+    for (const auto& m : messages)
+        EXPECT_EQ(catchUp.ticksDue(m.seconds, tickRule(Look::fullScreen)), m.due) << m.seconds;
+}
+
 TEST(TickRule, PicturesOfMoreThanTwo1080pScreensPaintEverySecondTick) {
     const struct {
         int width, height, ticks;
