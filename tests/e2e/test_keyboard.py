@@ -101,7 +101,13 @@ class Keyboard(DialogTestCase):
 
     def test_a_clicked_slider_takes_the_keys_within_its_drag_limits(self):
         proc = self.open_dialog()
-        unfocused = self.area(screenshot(), *SHADE_SLIDER)
+        unfocused = []
+
+        def slider_drawn():
+            # Under load the slider can still be black when the preview first runs.
+            unfocused[:] = self.area(screenshot(), *SHADE_SLIDER)
+            return any(unfocused[12])
+        self.assertTrue(wait_for(slider_drawn, 10), "the slider didn't draw")
         x, y = self.at((SHADE_SLIDER[0] + SHADE_THUMB_MIDDLE, SHADE_SLIDER[1] + 12))
         xdotool("mousemove", x, y)
         xdotool("click", 1)
