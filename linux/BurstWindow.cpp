@@ -111,7 +111,8 @@ void BurstWindow::paint(bool whole) {
     PictureRect part{0, 0, placement_.imageWidth, placement_.imageHeight};
     if (scaler_) {
         part = whole ? scaler_->scaleAll(view.displayBuffer, pixels)
-                     : scaler_->scaleChanged(view.displayBuffer, pixels, written.first, written.end);
+                     : scaler_->scaleChanged(view.displayBuffer, pixels, written.first, written.end,
+                                             view.displayLight().data());
     } else if (placement_.withDisplay) {
         // The image's rows count from the top, the picture's from the bottom.
         if (!whole)

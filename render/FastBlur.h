@@ -2,6 +2,7 @@
 // the one-pixel forms that state what they must give. SpView's routines pick one by
 // blurPath().
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // A stretch of one blur pass as a filter routine runs it.
@@ -23,11 +24,16 @@ struct BlurPassJob {
 
 using BlurStretch = void (*)(const BlurPassJob& job);
 
-// The display pixels of pixel k: each display row holds the results of width consecutive
-// pixels, and one display row is left out between two of them.
+// Where pixel k's display pixels lie from the display start: each display row holds the
+// results of width consecutive pixels, and one display row is left out between two of them.
+inline ptrdiff_t displayOffsetOf(int width, int k) {
+    const int fromFirst = k - (width + 1);
+    return 4 * static_cast<ptrdiff_t>(width) * (fromFirst / width) + 2 * (fromFirst % width);
+}
+
+// The display pixels of pixel k.
 inline uint32_t* displayOf(const BlurPassJob& job, int k) {
-    const int fromFirst = k - (job.width + 1);
-    return job.display + 4 * job.width * (fromFirst / job.width) + 2 * (fromFirst % job.width);
+    return job.display + displayOffsetOf(job.width, k);
 }
 
 // One past the last pixel whose display pixels share a display row with pixel k's.

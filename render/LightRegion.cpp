@@ -1,5 +1,6 @@
 #include "render/LightRegion.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -46,6 +47,7 @@ void LightRegion::reset(int width, int height) {
     for (std::vector<RowSpan>& shown : shown_)
         shown = rows_;
     markWhole();
+    displayKnown_ = true;
     written_ = {};
 }
 
@@ -58,6 +60,7 @@ void LightRegion::markWhole() {
     markAll(rows_);
     for (std::vector<RowSpan>& shown : shown_)
         markAll(shown);
+    displayKnown_ = false;
 }
 
 void LightRegion::clearedEdgeRows() {
@@ -146,4 +149,42 @@ DisplayRows LightRegion::takeDisplayRowsWritten() {
     const DisplayRows written = written_;
     written_ = {};
     return written;
+}
+
+void LightRegion::showLight(DisplayHalf half, int y, int from, int to) {
+    const int displayWidth = 2 * width_;
+    const ptrdiff_t start = displayStartOf(half, width_);
+    const ptrdiff_t first = start + displayOffsetOf(width_, y * width_ + from);
+    const ptrdiff_t last = start + displayOffsetOf(width_, y * width_ + to) + 1;
+    displayLit_[static_cast<size_t>(first / displayWidth)].join(static_cast<int>(first % displayWidth),
+                                                                static_cast<int>(last % displayWidth));
+}
+
+const std::vector<RowSpan>& LightRegion::displayLight() {
+    const int rows = height_ > 0 ? 2 * height_ : 0;
+    if (!displayKnown_) {
+        displayLit_.assign(static_cast<size_t>(rows), RowSpan{0, 2 * width_ - 1});
+        return displayLit_;
+    }
+    displayLit_.assign(static_cast<size_t>(rows), RowSpan{});
+    // Each display pixel holds what the routine that wrote it last put there; where no
+    // routine writes, the picture is black since it was made.
+    for (int half = 0; half < 3; ++half) {
+        for (int y = 1; y <= height_ - 2; ++y) {
+            RowSpan lit = shown_[half][static_cast<size_t>(y)];
+            // Only the pixels a pass computes have display pixels.
+            lit.first = std::max(lit.first, y == 1 ? 1 : 0);
+            lit.last = std::min(lit.last, y == height_ - 2 ? width_ - 2 : width_ - 1);
+            if (lit.empty())
+                continue;
+            if (lit.first == 0) {
+                // Pixel 0's display pixels end the display row before the others'.
+                showLight(static_cast<DisplayHalf>(half), y, 0, 0);
+                lit.first = 1;
+            }
+            if (!lit.empty())
+                showLight(static_cast<DisplayHalf>(half), y, lit.first, lit.last);
+        }
+    }
+    return displayLit_;
 }

@@ -59,7 +59,7 @@ int displayStartOf(DisplayHalf half, int width);
 class LightRegion {
 public:
     // A picture of width x height working pixels whose light is not known yet: the first
-    // pass of each routine computes everything.
+    // pass of each routine computes everything. Its display picture starts black.
     void reset(int width, int height);
 
     // The engine lit the five-pixel cross around (x, y), 1 <= x <= width - 2 and
@@ -85,10 +85,18 @@ public:
     // starts counting afresh. Rows outside them hold what they held at the last call.
     DisplayRows takeDisplayRowsWritten();
 
+    // For each of the 2 * height display rows, in memory order: the columns outside which
+    // it is black, found from where each routine's last display write may have put light.
+    // Since someone else wrote into the pictures, the whole row, as nothing is known.
+    const std::vector<RowSpan>& displayLight();
+
 private:
     void markAll(std::vector<RowSpan>& rows) const;
     // Counts the display rows of the pixels job.begin .. job.end - 1 as written.
     void noteDisplayWrites(const BlurPassJob& job, DisplayHalf half);
+    // Pixels from .. to of row y, whose display pixels share a display row, may be lit in
+    // the display pixels of half.
+    void showLight(DisplayHalf half, int y, int from, int to);
 
     int width_ = 0;
     int height_ = 0;
@@ -96,4 +104,6 @@ private:
     std::vector<RowSpan> shown_[3];  // per display half and working row: lit at its last write
     int shownFamily_ = -1;           // 0: the MMX halves were written last, 1: the portable one
     DisplayRows written_;
+    bool displayKnown_ = false;        // no one else wrote into the pictures
+    std::vector<RowSpan> displayLit_;  // displayLight's answer
 };

@@ -64,6 +64,9 @@ public:
     // at the first), lit or black, for a front end that copies only those to the screen:
     // every other display row holds what it held at the last call.
     DisplayRows takeDisplayRowsWritten();
+    // For each display row in memory order, the columns outside which it is black (the
+    // whole row where that isn't known), so that a front end looks for light only there.
+    const std::vector<RowSpan>& displayLight() { return light.displayLight(); }
 
     // Blurs the working picture in place and, with a display buffer, doubles it into
     // half of the display rows. The engine calls it once per step.

@@ -43,18 +43,22 @@ PictureScaler::PictureScaler(int width, int height, int firstLine, int lines, in
 PictureRect PictureScaler::scaleAll(const uint32_t* picture, uint32_t* image) {
     PictureRect unused{0, 0, 0, 0};
     for (int row = 0; row < height_; ++row)
-        lookAtRow(picture, row, unused);
+        lookAtRow(picture, row, 0, width_, unused);
     std::fill(toScale_.begin(), toScale_.end(), Span{0, width_});
     const PictureRect all{0, 0, imageWidth(), imageHeight()};
     scale(picture, image, all);
     return all;
 }
 
-PictureRect PictureScaler::scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow) {
+PictureRect PictureScaler::scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow,
+                                        const RowSpan* litSpans) {
     PictureRect changed{0, 0, 0, 0};
     std::fill(toScale_.begin(), toScale_.end(), Span{0, 0});
-    for (int row = std::max(firstRow, 0); row < std::min(endRow, height_); ++row)
-        lookAtRow(picture, row, changed);
+    for (int row = std::max(firstRow, 0); row < std::min(endRow, height_); ++row) {
+        const int from = litSpans ? std::max(litSpans[row].first, 0) : 0;
+        const int to = litSpans ? std::min(litSpans[row].last + 1, width_) : width_;
+        lookAtRow(picture, row, from, to, changed);
+    }
     if (changed.empty())
         return {0, 0, 0, 0};
     const PictureRect part = imagePart(changed);
@@ -63,17 +67,17 @@ PictureRect PictureScaler::scaleChanged(const uint32_t* picture, uint32_t* image
     return part;
 }
 
-void PictureScaler::lookAtRow(const uint32_t* picture, int row, PictureRect& changed) {
+void PictureScaler::lookAtRow(const uint32_t* picture, int row, int from, int to, PictureRect& changed) {
     const uint32_t* line = picture + static_cast<size_t>(row) * width_;
     // Most rows are black for most of their length: four pixels a look there.
     Span lit{0, 0};
-    int x = 0;
-    while (x + 4 <= width_ && ((line[x] | line[x + 1] | line[x + 2] | line[x + 3]) & colourBytes) == 0)
+    int x = from;
+    while (x + 4 <= to && ((line[x] | line[x + 1] | line[x + 2] | line[x + 3]) & colourBytes) == 0)
         x += 4;
-    while (x < width_ && (line[x] & colourBytes) == 0)
+    while (x < to && (line[x] & colourBytes) == 0)
         ++x;
-    if (x < width_) {
-        int end = width_;
+    if (x < to) {
+        int end = to;
         while (end - 4 >= x && ((line[end - 1] | line[end - 2] | line[end - 3] | line[end - 4]) & colourBytes) == 0)
             end -= 4;
         while ((line[end - 1] & colourBytes) == 0)

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/LightRegion.h"
+
 // A rectangle of a picture or image: columns left .. right - 1, lines top .. bottom - 1
 // counted from the top line. Empty when it holds no pixel.
 struct PictureRect {
@@ -45,8 +47,11 @@ public:
     // those, where they are lit now or were lit at the last scale, so that what went dark
     // turns black in the image too. Returns the image's rectangle that it rewrote:
     // outside it the image is already what scaleAll would make. Empty when nothing
-    // shown changed.
-    PictureRect scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow);
+    // shown changed. litSpans, when given, says for each picture row in memory order the
+    // columns outside which it is black, so that only those are looked at; the answer is
+    // the same.
+    PictureRect scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow,
+                             const RowSpan* litSpans = nullptr);
 
     int imageWidth() const { return static_cast<int>(sourceColumn_.size()); }
     int imageHeight() const { return static_cast<int>(sourceLine_.size()); }
@@ -55,9 +60,10 @@ private:
     struct Span {
         int first, end;  // columns first .. end - 1; none when first >= end
     };
-    // Where picture row row is lit now; the part of the picture that changed since the last
-    // scale grows by that and by where it was lit then.
-    void lookAtRow(const uint32_t* picture, int row, PictureRect& changed);
+    // Where picture row row, black outside columns from .. to - 1, is lit now; the part of
+    // the picture that changed since the last scale grows by that and by where it was lit
+    // then.
+    void lookAtRow(const uint32_t* picture, int row, int from, int to, PictureRect& changed);
     // The image rectangle whose pixels show pixels of the picture's rectangle part.
     PictureRect imagePart(const PictureRect& part) const;
     void scale(const uint32_t* picture, uint32_t* image, const PictureRect& imageRect) const;

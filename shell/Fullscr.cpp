@@ -116,13 +116,14 @@ void TfullScreen::paintTick() {
     if (++ticksUnpainted < ticksPerPaint)
         return;
     ticksUnpainted = 0;
-    const SpView* view = bursts.view();
+    SpView* const view = bursts.view();
     if (!view || !scaler) {
         FormPaint();
         return;
     }
-    const DisplayRows written = bursts.view()->takeDisplayRowsWritten();
-    const PictureRect part = scaler->scaleChanged(view->displayBuffer, screenImage.data(), written.first, written.end);
+    const DisplayRows written = view->takeDisplayRowsWritten();
+    const PictureRect part = scaler->scaleChanged(view->displayBuffer, screenImage.data(), written.first, written.end,
+                                                  view->displayLight().data());
     if (!part.empty())
         ui::showPicture(
             handle(), screenImage.data(), imageWidth, imageHeight,

@@ -1,10 +1,12 @@
 // Leaving out what stays black changes no byte: every built-in preset over whole bursts,
 // on every path and in every look, with the skip and without it; and the display rows a
-// view says it wrote are the only ones that changed.
+// view says it wrote are the only ones that changed, and its display rows are lit only
+// inside the spans it gives for them.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/unit/render/FilterChoiceRestorer.h"
 #include "render/PresetParams.h"
@@ -74,6 +76,21 @@ int firstDifferentRow(const uint32_t* a, const uint32_t* b, int width, int rows)
     return -1;
 }
 
+// The first display row, counted from 0, with a lit pixel outside the span the view gives
+// for it; -1 if none. A front end looks for light only inside those spans.
+int firstRowLitOutsideItsSpan(SpView& view) {
+    const std::vector<RowSpan>& spans = view.displayLight();
+    const int width = 2 * view.workWidth;
+    for (int y = 0; y < 2 * view.workHeight; ++y) {
+        const uint32_t* const row = view.displayBuffer + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & 0x00FFFFFFu) != 0 && (x < spans[y].first || x > spans[y].last))
+                return y;
+        }
+    }
+    return -1;
+}
+
 TEST(BlackSkip, ChangesNoByteOfEitherPicture) {
     const FilterChoiceRestorer restore;
     for (int l = 0; l < lookCount; ++l) {
@@ -96,6 +113,8 @@ TEST(BlackSkip, ChangesNoByteOfEitherPicture) {
                 ASSERT_EQ(0, std::memcmp(full.view.workBuffer, skipping.view.workBuffer, work * 4));
                 if (look.hasDisplay) {
                     ASSERT_EQ(0, std::memcmp(full.view.displayBuffer, skipping.view.displayBuffer, 16 * work));
+                    ASSERT_EQ(-1, firstRowLitOutsideItsSpan(skipping.view));
+                    ASSERT_EQ(-1, firstRowLitOutsideItsSpan(full.view));
                 }
             }
         }
@@ -145,6 +164,7 @@ TEST(BlackSkip, FamiliesAndTheSwitchTakingTurns) {
         full.step(s, false);
         ASSERT_EQ(0, std::memcmp(full.view.workBuffer, skipping.view.workBuffer, work * 4)) << s;
         ASSERT_EQ(0, std::memcmp(full.view.displayBuffer, skipping.view.displayBuffer, 16 * work)) << s;
+        ASSERT_EQ(-1, firstRowLitOutsideItsSpan(skipping.view)) << s;
     }
 }
 
@@ -164,6 +184,7 @@ TEST(BlackSkip, PicturesWrittenFromOutsideAreFilteredWhole) {
         const size_t work = allocatedPixels(full);
         ASSERT_EQ(0, std::memcmp(full.workBuffer, skipping.workBuffer, work * 4)) << frame;
         ASSERT_EQ(0, std::memcmp(full.displayBuffer, skipping.displayBuffer, 16 * work)) << frame;
+        ASSERT_EQ(-1, firstRowLitOutsideItsSpan(skipping)) << frame;
     }
 }
 

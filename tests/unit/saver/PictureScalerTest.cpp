@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "render/LightRegion.h"
 #include "saver/PictureScaler.h"
 
 namespace {
@@ -70,10 +71,21 @@ TEST(PictureScaler, RedoingTheChangedPartGivesTheWholeScaledPicture) {
         PictureScaler scaler(s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight, ImageRows::bottomLineFirst,
                              static_cast<size_t>(s.imageWidth));
         scaler.scaleAll(picture.pixels.data(), image.data());
+        PictureScaler toldScaler(s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight,
+                                 ImageRows::bottomLineFirst, static_cast<size_t>(s.imageWidth));
+        std::vector<uint32_t> toldImage = image;
+        toldScaler.scaleAll(picture.pixels.data(), toldImage.data());
         for (const auto& spot : spots) {
             std::fill(picture.pixels.begin(), picture.pixels.end(), 0);
             picture.at(spot.x, spot.y) = 0x00102030u;
-            scaler.scaleChanged(picture.pixels.data(), image.data(), 0, s.height);
+            const PictureRect part = scaler.scaleChanged(picture.pixels.data(), image.data(), 0, s.height);
+            // Told where each row may be lit, it looks only there and gives the same.
+            std::vector<RowSpan> spans(static_cast<size_t>(s.height));
+            spans[static_cast<size_t>(s.height - 1 - spot.y)] = {std::max(spot.x - 2, 0), spot.x};
+            const PictureRect toldPart =
+                toldScaler.scaleChanged(picture.pixels.data(), toldImage.data(), 0, s.height, spans.data());
+            EXPECT_EQ(toldImage, image);
+            expectRect(toldPart, part.left, part.top, part.right, part.bottom);
             std::vector<uint32_t> whole(image.size(), 0);
             PictureScaler(s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight, ImageRows::bottomLineFirst,
                           static_cast<size_t>(s.imageWidth))
