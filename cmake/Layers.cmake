@@ -5,10 +5,11 @@
 
 # pyrolume_exports(target folder): target offers folder's headers to itself and, for a
 # library, to its dependents. The include root is a directory in the build tree holding
-# one link, named folder, to the sources.
+# one link, named folder (a path such as tests/e2e/win32-helpers for a deeper one), to the sources.
 function(pyrolume_exports target folder)
   set(root ${PROJECT_BINARY_DIR}/exports/${folder})
-  file(MAKE_DIRECTORY ${root})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")

@@ -7,6 +7,7 @@
 // caption. Exit code 0 when one was found and asked to close, 1 when none appeared,
 // 2 on bad use.
 #include <windows.h>
+#include "tests/e2e/win32-helpers/WaitForWindow.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,15 +18,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     DWORD timeout = argc == 4 ? std::strtoul(argv[3], nullptr, 10) : 5000;
-    DWORD start = GetTickCount();
-    for (;;) {
-        HWND window = FindWindowA(nullptr, argv[1]);
-        if (window) {
-            PostMessageA(window, WM_CLOSE, 0, 0);
-            return 0;
-        }
-        if (GetTickCount() - start >= timeout)
-            return 1;
-        Sleep(50);
-    }
+    HWND window = waitForWindow([&] { return FindWindowA(nullptr, argv[1]); }, timeout);
+    if (!window)
+        return 1;
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    return 0;
 }

@@ -9,6 +9,7 @@
 // focus lies outside it. Exit code 0 when the window was found, 1 when none appeared,
 // 2 on bad use.
 #include <windows.h>
+#include "tests/e2e/win32-helpers/WaitForWindow.h"
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -16,12 +17,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: focus-probe <caption>\n");
         return 2;
     }
-    HWND window = nullptr;
-    for (DWORD start = GetTickCount(); !(window = FindWindowA(nullptr, argv[1]));) {
-        if (GetTickCount() - start >= 5000)
-            return 1;
-        Sleep(50);
-    }
+    HWND window = waitForWindow([&] { return FindWindowA(nullptr, argv[1]); });
+    if (!window)
+        return 1;
     GUITHREADINFO thread = {};
     thread.cbSize = sizeof thread;
     HWND focus = GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;

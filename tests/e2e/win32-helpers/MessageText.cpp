@@ -7,6 +7,7 @@
 // text in one, its icon in another that has none. Exit code 0 when the box was found,
 // 1 when none appeared, 2 on bad use.
 #include <windows.h>
+#include "tests/e2e/win32-helpers/WaitForWindow.h"
 #include <cstdio>
 #include <cstring>
 
@@ -28,12 +29,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: message-text <caption>\n");
         return 2;
     }
-    HWND window = nullptr;
-    for (DWORD start = GetTickCount(); !(window = FindWindowA("#32770", argv[1]));) {
-        if (GetTickCount() - start >= 5000)
-            return 1;
-        Sleep(50);
-    }
+    HWND window = waitForWindow([&] { return FindWindowA("#32770", argv[1]); });
+    if (!window)
+        return 1;
     EnumChildWindows(window, printStaticText, 0);
     return 0;
 }

@@ -16,6 +16,7 @@
 //   taskbar <caption>       for each window of its process with a task-bar entry
 // Exit code 0 when the window was found, 1 when none appeared, 2 on bad use.
 #include <windows.h>
+#include "tests/e2e/win32-helpers/WaitForWindow.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -89,13 +90,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::wstring caption = wide(argv[1]);
-    HWND window = nullptr;
-    for (DWORD start = GetTickCount();
-         !(window = FindWindowW(windowClass.empty() ? nullptr : windowClass.c_str(), caption.c_str()));) {
-        if (GetTickCount() - start >= 5000)
-            return 1;
-        Sleep(50);
-    }
+    HWND window = waitForWindow(
+        [&] { return FindWindowW(windowClass.empty() ? nullptr : windowClass.c_str(), caption.c_str()); });
+    if (!window)
+        return 1;
     if (activate)
         SetForegroundWindow(window);
     HWND foreground = GetForegroundWindow();
