@@ -14,11 +14,16 @@ TEST(OptionName, EachDashStyleTakesItsOwnSpellings) {
         const char* withTwo;       // the name under OptionDashes::two
         const char* withOneOrTwo;  // under OptionDashes::oneOrTwo
     } cases[] = {
-        {"--root", "root", "root"},    {"-root", "", "root"}, {"-h", "h", "h"}, {"--h", "", "h"},  // a one-letter name
-                                                                                                   // takes one dash
-                                                                                                   // only where long
-                                                                                                   // names take two
-        {"---root", "-root", "-root"}, {"--", "", ""},        {"-", "", ""},    {"root", "", ""}, {"", "", ""},
+        {"--root", "root", "root"},
+        {"-root", "", "root"},
+        // a one-letter name takes one dash only where long names take two
+        {"-h", "h", "h"},
+        {"--h", "", "h"},
+        {"---root", "-root", "-root"},
+        {"--", "", ""},
+        {"-", "", ""},
+        {"root", "", ""},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(optionName(c.argument, OptionDashes::two), c.withTwo) << c.argument;

@@ -1,0 +1,31 @@
+# Every C and C++ file of ours is in the house style of .clang-format, so that a change
+# shows only what it changes. Generated files (in the build trees) and third-party code
+# are not ours. Resource scripts are left out: clang-format doesn't know their language
+# and would join their blocks onto one line.
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format not found: scripts/setup installs it")
+endif()
+file(GLOB folders RELATIVE ${SOURCE} ${SOURCE}/*)
+list(FILTER folders EXCLUDE REGEX "^(build|third_party|dist)$|^[.]")
+set(patterns)
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${SOURCE}/${folder})
+    foreach(extension IN ITEMS h c cpp)
+      list(APPEND patterns ${SOURCE}/${folder}/*.${extension})
+    endforeach()
+  endif()
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${patterns})
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${sources}
+                WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE status ERROR_VARIABLE report)
+if(NOT status EQUAL 0)
+  string(REGEX MATCHALL "(^|\n)[^\n:]+:[0-9]+:[0-9]+: error" places "${report}")
+  set(files)
+  foreach(place IN LISTS places)
+    string(REGEX REPLACE "^\n?([^:]+):.*" "\\1" file "${place}")
+    list(APPEND files ${file})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  list(JOIN files "\n  " listing)
+  message(FATAL_ERROR "${report}\nfiles off the house format (run clang-format -i on them):\n  ${listing}")
+endif()
