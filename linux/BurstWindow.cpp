@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 
 #include "linux/BurstStart.h"
 #include "linux/ExitStatus.h"
@@ -74,6 +75,7 @@ int BurstWindow::resize(int width, int height, std::string& error) {
         }
     }
     repaint();
+    sayWhenStopped();
     return 0;
 }
 
@@ -180,6 +182,14 @@ void BurstWindow::tick() {
         paint(false);  // the last step may be one that isn't painted
     const double now = secondsNow();
     frameRate_.add(steps, static_cast<int>(picturesMade_ - picturesBefore), now - start, now);
+    sayWhenStopped();
+}
+
+void BurstWindow::sayWhenStopped() {
+    if (!options_.verbose || !bursts_ || mayStep())
+        return;
+    XSync(display_, False);  // the server has drawn every picture sent
+    std::fprintf(stderr, "pyrolume: stopped after %lld steps\n", static_cast<long long>(stepsRun_));
 }
 
 std::optional<long> BurstWindow::tickMicroseconds() const {

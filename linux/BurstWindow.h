@@ -56,6 +56,9 @@ private:
     int stepsLeft() const;
     // The picture into the window; whole: all of it, else what may have changed since.
     void paint(bool whole);
+    // With -verbose, once the step limit stops the bursts: the last picture is on the
+    // screen, which a check that compares the screen waits for.
+    void sayWhenStopped();
     // Where -fps draws the rates on the image; none without it or before the first
     // second.
     struct FrameRateLabel {

@@ -161,7 +161,8 @@ const HackRow optionRows[] = {
     wholeNumberRow<HackOptions, uint32_t>("seed", "S", "for checks: seed the generator with S instead of the clock",
                                           [](HackOptions& o, uint32_t seed) { o.seed = seed; }),
     wholeNumberRow<HackOptions, int32_t>("steps", "N",
-                                         "for checks: stop the bursts after N steps and keep showing the picture",
+                                         "for checks: stop the bursts after N steps and keep showing the picture "
+                                         "(with -verbose, say once it is shown)",
                                          [](HackOptions& o, int32_t steps) { o.stepLimit = steps; }),
     // The X toolkit's options, which every module takes.
     {"display", "NAME", "the X display to draw on (else DISPLAY)",

@@ -5,11 +5,13 @@ import contextlib
 import glob
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 from unittest import mock
@@ -91,6 +93,23 @@ def render(*args):
             return f.read()
 
 
+def read_up_to(stream, text, timeout):
+    """Reads the stream up to a line that holds text; False if none comes within timeout
+    seconds. Reads the file descriptor itself, so that nothing waits in a buffer."""
+    end = time.monotonic() + timeout
+    line = b""
+    while time.monotonic() < end:
+        if not select.select([stream], [], [], max(0, end - time.monotonic()))[0]:
+            break
+        byte = os.read(stream.fileno(), 1)
+        if not byte:
+            break
+        line = b"" if byte == b"\n" else line + byte
+        if text.encode() in line:
+            return True
+    return False
+
+
 def differing_pixels(a, b):
     return sum(1 for k in range(0, min(len(a), len(b)), 3) if a[k:k + 3] != b[k:k + 3])
 
@@ -98,23 +117,28 @@ def differing_pixels(a, b):
 @contextlib.contextmanager
 def private_display(depth=24, *options, size=(SCREEN_W, SCREEN_H)):
     """A display of its own, its screen of that depth and size, with the server's
-    options, set as DISPLAY for the block."""
-    n = 100
-    while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
-        n += 1
-    display = ":%d" % n
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx%d" % (*size, depth),
+    options, set as DISPLAY for the block. Xvfb picks a free number itself and says it
+    once it accepts clients, so the server answering there is this one: a number judged
+    free by its lock files may belong to a server another program (another root, whose
+    /tmp isn't ours) started, since X's abstract sockets are shared machine-wide."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx%d" % (*size, depth),
                              "-nolisten", "tcp", *options],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
     try:
-        def up():
-            return subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=display),
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-        if not wait_for(up, 10, 0.1):
-            raise RuntimeError("no Xvfb on " + display)
+        # An Xvfb that fails ends and closes the pipe, which ends the read.
+        with os.fdopen(read_end, "rb") as said:
+            read_end = None
+            number = said.readline().strip().decode() if select.select([said], [], [], 30)[0] else ""
+        if not number:
+            raise RuntimeError("no Xvfb started")
+        display = ":" + number
         with mock.patch.dict(os.environ, DISPLAY=display):
             yield display
     finally:
+        if read_end is not None:
+            os.close(read_end)
         xvfb.terminate()
         xvfb.wait(timeout=10)
 
@@ -225,10 +249,15 @@ class PyrolumeTestCase(unittest.TestCase):
         if wait_exit(proc, seconds) is not None:
             self.fail("ended early: %s" % proc.stderr.read())
 
-    def assertShows(self, expected, left, top, width, height, what, timeout=20, bits=(8, 8, 8)):
+    def assertShows(self, expected, left, top, width, height, what, timeout=20, bits=(8, 8, 8), stopped=None):
         """Waits until the screen's rectangle holds exactly the expected bytes, as a
-        screen of bits a colour shows them."""
+        screen of bits a colour shows them. stopped: a pyrolume run with -steps and
+        -verbose, whose last picture is to be compared: once it says it is shown, what
+        the screen holds is the answer, so a wrong picture fails at once."""
         expected = as_read_back(expected, bits)
+        if stopped:
+            self.assertTrue(read_up_to(stopped.stderr, "pyrolume: stopped after", 30), "the bursts never stopped")
+            timeout = 2   # for a repaint after a late exposure only
 
         def shown():
             return region(screenshot(), left, top, width, height)
@@ -515,10 +544,10 @@ class SamePicture(PyrolumeTestCase):
         expected = centred_on_black(raw_to_rgb(raw, width, height), width, height, area_w, area_h)
         window = self.make_window(*window_size, window_depth) if window_size else None
         where = ["-window-id", window.id] if window else ["-root"]
-        proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps),
+        proc = self.pyrolume(*where, "-settings", path, "-seed", self.SEED, "-steps", str(steps), "-verbose",
                              env=dict(self.env, DISPLAY=os.environ["DISPLAY"]))
         self.assertShows(expected, 0, 0, area_w, area_h, what or "settings-mode%d" % fields["mode_index"],
-                         bits=bits)
+                         bits=bits, stopped=proc)
         if window_depth == 32:
             # Margin and picture opaque, else a compositing desktop would show through.
             for x, y in ((0, 0), (area_w // 2, area_h // 2)):
@@ -568,12 +597,12 @@ class SamePicture(PyrolumeTestCase):
                          "--steps", steps, "--dump-display")
         window = self.make_window(300, 200)
         proc = self.pyrolume("-window-id", window.id, "-preset", "Vagary", "-seed", self.SEED,
-                             "-steps", steps, "-size", "800x600")
-        self.assertShows(stretched(work, 200, 150, 300, 200), 0, 0, 300, 200, "preview-300x200")
+                             "-steps", steps, "-size", "800x600", "-verbose")
+        self.assertShows(stretched(work, 200, 150, 300, 200), 0, 0, 300, 200, "preview-300x200", stopped=proc)
         window.command("resize 160 120")
-        self.assertShows(stretched(work, 200, 150, 160, 120), 0, 0, 160, 120, "preview-160x120")
+        self.assertShows(stretched(work, 200, 150, 160, 120), 0, 0, 160, 120, "preview-160x120", stopped=proc)
         window.command("resize 800 600")
-        self.assertShows(b"".join(raw_to_rgb(display, 800, 600)), 0, 0, 800, 600, "resized-800x600")
+        self.assertShows(b"".join(raw_to_rgb(display, 800, 600)), 0, 0, 800, 600, "resized-800x600", stopped=proc)
         self.assertStops(proc)
 
 
