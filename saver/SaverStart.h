@@ -19,3 +19,11 @@
 // applied (presetInForce), so no unread or foreign bytes are ever applied, by this call
 // or by a later random pick.
 void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view);
+
+// For the saver's monitor-th of monitors, each with a pair of its own started from the
+// same settings: its first burst comes monitor / monitors of a burst interval after the
+// first monitor's, so that even with one preset no two monitors show the same burst at
+// the same moment; of no more than staggerSteps, so that no monitor waits long for its
+// first burst under a preset of rare bursts.
+void staggerFirstBurst(Pyrolux& engine, int monitor, int monitors);
+constexpr int32_t staggerSteps = 700;  // a second of steps

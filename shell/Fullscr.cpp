@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 #include "render/Random.h"
-#include "saver/PicturePlacement.h"
+#include "saver/MonitorLayout.h"
+#include "saver/SaverStart.h"
 #include "saver/TickRule.h"
 #include "settings/InstallDir.h"
-#include "saver/SaverStart.h"
 #include "settings/SaverSettings.h"
 #include "settings/SettingsFile.h"
+#include "shell/SystemMonitors.h"
 #include "ui/Application.h"
 #include "ui/Clock.h"
-#include "ui/PictureOutput.h"
 
 namespace {
 
@@ -37,10 +37,9 @@ TfullScreen::TfullScreen()
 }
 
 void TfullScreen::FormShow() {
-    // Every monitor goes black; the picture goes on the primary one, whose top left
-    // corner is the screen's origin.
-    setBounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-              GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    // Every monitor goes black; each gets its picture once the settings are read.
+    const ScreenRect covered = coveringRect(systemMonitors());
+    setBounds(covered.left, covered.top, covered.width, covered.height);
     lastMouseX = -1;
     lastMouseY = -1;
     // A timer's tick comes only when no input and no painting waits.
@@ -50,8 +49,8 @@ void TfullScreen::FormShow() {
 void TfullScreen::settingsTimerTimer() {
     settingsTimer.setEnabled(false);
     startFromSettings();
-    if (bursts)
-        bursts.engine()->step();
+    for (const auto& monitor : monitors)
+        monitor->bursts.engine()->step();
     stepCount = 0;
 }
 
@@ -63,71 +62,48 @@ void TfullScreen::startFromSettings() {
     if (!settings)
         return;
 
-    const PicturePlacement placement = placeSaverPictureForMode(
-        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), settings->record.modeIndex);
-    pictureWidth = placement.view.width;
-    pictureHeight = placement.view.height;
-    if (!bursts.make(pictureWidth, pictureHeight, placement.withDisplay))
-        return;
-    offsetX = placement.left - GetSystemMetrics(SM_XVIRTUALSCREEN);
-    offsetY = placement.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
-    imageWidth = placement.imageWidth;
-    imageHeight = placement.imageHeight;
-    ticksPerPaint = ::ticksPerPaint(imageWidth, imageHeight);
-    if (placement.scaled) {
-        try {
-            screenImage.assign(static_cast<size_t>(imageWidth) * static_cast<size_t>(imageHeight), 0);
-            scaler.emplace(pictureWidth, pictureHeight, placement.firstShownLine, placement.shownLines, imageWidth,
-                           imageHeight, ImageRows::bottomLineFirst, static_cast<size_t>(imageWidth));
-        } catch (const std::bad_alloc&) {
-            bursts.release();  // stays black and idle
-            return;
+    const std::vector<ScreenRect> screens = systemMonitors();
+    const std::vector<MonitorPlacement> placed =
+        placeOnMonitors(screens, coveringRect(screens), settings->record.modeIndex);
+    try {
+        for (const MonitorPlacement& place : placed) {
+            auto monitor = std::make_unique<MonitorBursts>();
+            if (!monitor->start(place, *settings)) {
+                monitors.clear();  // stays black and idle
+                return;
+            }
+            staggerFirstBurst(*monitor->bursts.engine(), static_cast<int>(monitors.size()),
+                              static_cast<int>(placed.size()));
+            monitors.push_back(std::move(monitor));
         }
+    } catch (const std::bad_alloc&) {
+        monitors.clear();
+        return;
     }
-    applySaverSettings(*settings, *bursts.engine(), *bursts.view());
-    Timer1.setEnabled(true);
+    Timer1.setEnabled(!monitors.empty());
 }
 
 void TfullScreen::Timer1Timer() {
     // Only the last of the ticks run here may paint; the ones before it were missed.
     const int due = catchUp.ticksDue(ui::secondsNow(), tick);
-    for (int i = 0; i < due && bursts; ++i)
-        stepCount = countOn(stepCount, runTick(tick, bursts, [this, i, due] {
-                                if (i == due - 1)
-                                    paintTick();
-                            }));
+    for (int i = 0; i < due && !monitors.empty(); ++i) {
+        int ran = 0;
+        for (const auto& monitor : monitors)
+            ran = runTick(tick, monitor->bursts, [] {});
+        if (i == due - 1)
+            paintTick();
+        stepCount = countOn(stepCount, ran);
+    }
 }
 
 void TfullScreen::FormPaint() {
-    const SpView* view = bursts.view();
-    if (!view)
-        return;
-    if (!scaler) {
-        ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
-                        ui::PictureDestination::at(offsetX, offsetY));
-        return;
-    }
-    scaler->scaleAll(view->displayBuffer, screenImage.data());
-    ui::showPicture(handle(), screenImage.data(), imageWidth, imageHeight,
-                    ui::PictureDestination::at(offsetX, offsetY));
+    for (const auto& monitor : monitors)
+        monitor->paintWhole(handle());
 }
 
 void TfullScreen::paintTick() {
-    if (++ticksUnpainted < ticksPerPaint)
-        return;
-    ticksUnpainted = 0;
-    SpView* const view = bursts.view();
-    if (!view || !scaler) {
-        FormPaint();
-        return;
-    }
-    const DisplayRows written = view->takeDisplayRowsWritten();
-    const PictureRect part = scaler->scaleChanged(view->displayBuffer, screenImage.data(), written.first, written.end,
-                                                  view->displayLight().data());
-    if (!part.empty())
-        ui::showPicture(
-            handle(), screenImage.data(), imageWidth, imageHeight,
-            ui::PictureDestination::partAt(offsetX, offsetY, part.left, part.top, part.width(), part.height()));
+    for (const auto& monitor : monitors)
+        monitor->paintTick(handle());
 }
 
 void TfullScreen::FormKeyDown(WORD) {
@@ -162,11 +138,7 @@ void TfullScreen::FormAppDeactivate() {
 void TfullScreen::closeSaver() {
     Timer1.setEnabled(false);
     settingsTimer.setEnabled(false);
-    bursts.release();
-    scaler.reset();
-    screenImage = {};
-    offsetX = 0;
-    offsetY = 0;
+    monitors.clear();
     if (handle())
         DestroyWindow(handle());
     ui::application.terminate();

@@ -88,19 +88,19 @@ class OnTodaysScreens(WineTestCase):
 
 @unittest.skipUnless(len(monitors()) >= 2, "needs two monitors")
 class OnTwoMonitors(OnTodaysScreens):
-    def test_every_monitor_is_covered_and_the_bursts_show_on_the_primary_one(self):
+    def test_every_monitor_is_covered_and_shows_bursts_of_its_own(self):
         window = self.start_filling(EVERYWHERE)
         total_w = sum(w for w, _ in monitors())
         total_h = max(h for _, h in monitors())
         self.assertEqual(window_geometry(window), (0, 0, total_w, total_h))
         self.assertEqual(root_size(), (total_w, total_h))
-        self.assertTrue(wait_for(lambda: bounding_box_of_non_black(self.primary_shot()), 10),
-                        "the primary monitor shows no bursts")
+        left = 0
+        for number, (w, h) in enumerate(monitors()):
+            part = (left, 0, left + w, h)
+            self.assertTrue(wait_for(lambda: bounding_box_of_non_black(crop(screenshot(), *part)) == (0, 0, w - 1, h - 1),
+                                     10), "monitor %d isn't filled with bursts" % number)
+            left += w
         keep_screenshot("two-monitors.png")
-        shot = screenshot()
-        second = crop(shot, self.screen_w, 0, total_w, total_h)
-        self.assertIsNone(bounding_box_of_non_black(second), "the second monitor isn't black")
-
 
 if __name__ == "__main__":
     unittest.main()

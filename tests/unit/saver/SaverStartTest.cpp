@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -61,6 +62,28 @@ TEST_F(SaverStartTest, DamagedSettingsStillRunSafely) {
         for (int i = 0; i < 3; ++i)
             engine->step();
         EXPECT_EQ(engine->presetLibrary.presetCount, 0);
+    }
+}
+
+// Monitors started from one settings file take turns: with one preset they never start
+// a burst at the same step, and none waits more than a second for its first.
+TEST(StaggerFirstBurst, SpreadsTheMonitorsFirstBurstsOverOneInterval) {
+    SpView view(320, 240, 1);
+    Pyrolux engine(&view, 1);
+    const struct {
+        int32_t interval;
+        int monitor, monitors;
+        int32_t countdown;
+    } cases[] = {
+        {300, 0, 3, 0}, {300, 1, 3, 100}, {300, 2, 3, 200},    {300, 1, 2, 150},       {300, 0, 1, 0},
+        {0, 1, 2, 0},   {-5, 1, 2, 0},    {100000, 1, 2, 350}, {INT32_MAX, 2, 3, 466},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.interval << ": " << c.monitor << " of " << c.monitors);
+        engine.burstInterval = c.interval;
+        engine.burstCountdown = 0;
+        staggerFirstBurst(engine, c.monitor, c.monitors);
+        EXPECT_EQ(engine.burstCountdown, c.countdown);
     }
 }
 

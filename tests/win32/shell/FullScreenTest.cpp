@@ -32,12 +32,12 @@ void writeSettings(const std::string& dir, const StoredSettings& stored) {
                                   engine.presetLibrary));
 }
 
-// Records the step count at every paint instead of drawing.
+// Records the step count at every tick's paint instead of drawing.
 class CountingFullScreen : public TfullScreen {
 public:
     std::vector<int32_t> paintedAt;
     bool closeOnPaint = false;
-    void FormPaint() override {
+    void paintTick() override {
         paintedAt.push_back(stepCount);
         if (closeOnPaint)
             closeSaver();
@@ -64,11 +64,13 @@ protected:
     static void expectClosed(const TfullScreen& saver) {
         EXPECT_EQ(saver.handle(), nullptr);
         EXPECT_TRUE(ui::application.terminated());
-        EXPECT_EQ(saver.bursts.engine(), nullptr);
-        EXPECT_EQ(saver.bursts.view(), nullptr);
+        EXPECT_TRUE(saver.monitors.empty());
         EXPECT_FALSE(saver.Timer1.enabled());
-        EXPECT_EQ(saver.offsetX, 0);
-        EXPECT_EQ(saver.offsetY, 0);
+    }
+    // The primary monitor's bursts; the test display has that one alone.
+    static MonitorBursts& primary(const TfullScreen& saver) {
+        EXPECT_EQ(saver.monitors.size(), 1u);
+        return *saver.monitors.at(0);
     }
 
     TemporaryDirectory dir;
@@ -95,18 +97,20 @@ TEST_P(PictureSizeTest, StoredModeGivesTheCentredPicture) {
     EXPECT_EQ(saver->top(), 0);
     EXPECT_EQ(saver->width(), 1024);
     EXPECT_EQ(saver->height(), 768);
-    EXPECT_EQ(saver->pictureWidth, c.width);
-    EXPECT_EQ(saver->pictureHeight, c.height);
-    EXPECT_EQ(saver->imageWidth, c.width);  // unscaled
-    EXPECT_EQ(saver->imageHeight, c.height);
-    ASSERT_NE(saver->bursts.view(), nullptr);
-    EXPECT_EQ(saver->bursts.view()->workWidth, c.width / 2);
-    EXPECT_EQ(saver->bursts.view()->workHeight, c.height / 2);
-    EXPECT_NE(saver->bursts.view()->displayBuffer, nullptr);
-    EXPECT_EQ(saver->offsetX, c.offsetX);
-    EXPECT_EQ(saver->offsetY, c.offsetY);
+    ASSERT_EQ(saver->monitors.size(), 1u);
+    const MonitorBursts& monitor = primary(*saver);
+    EXPECT_EQ(monitor.place.placement.view.width, c.width);
+    EXPECT_EQ(monitor.place.placement.view.height, c.height);
+    EXPECT_EQ(monitor.place.placement.imageWidth, c.width);  // unscaled
+    EXPECT_EQ(monitor.place.placement.imageHeight, c.height);
+    ASSERT_NE(monitor.bursts.view(), nullptr);
+    EXPECT_EQ(monitor.bursts.view()->workWidth, c.width / 2);
+    EXPECT_EQ(monitor.bursts.view()->workHeight, c.height / 2);
+    EXPECT_NE(monitor.bursts.view()->displayBuffer, nullptr);
+    EXPECT_EQ(monitor.place.left, c.offsetX);
+    EXPECT_EQ(monitor.place.top, c.offsetY);
     EXPECT_TRUE(saver->Timer1.enabled());
-    EXPECT_EQ(saver->bursts.view()->frameCount, 1);  // the one unpainted step of showing
+    EXPECT_EQ(monitor.bursts.view()->frameCount, 1);  // the one unpainted step of showing
     EXPECT_EQ(saver->stepCount, 0);
 }
 
@@ -125,11 +129,12 @@ TEST_F(FullScreenTest, StoredFlagsAndPresetReachViewAndEngine) {
     stored.presetCount = 19;
     writeSettings(dir.path(), stored);
     auto saver = makeSaver();
-    ASSERT_NE(saver->bursts.engine(), nullptr);
-    EXPECT_EQ(saver->bursts.view()->interlaced, 1);
-    EXPECT_EQ(saver->bursts.engine()->randomPreset, 0);
-    EXPECT_EQ(saver->bursts.engine()->presetLibrary.presetCount, 19);
-    EXPECT_EQ(formatPresetParams(saver->bursts.engine()->currentParams()),
+    const BurstPair& bursts = primary(*saver).bursts;
+    ASSERT_NE(bursts.engine(), nullptr);
+    EXPECT_EQ(bursts.view()->interlaced, 1);
+    EXPECT_EQ(bursts.engine()->randomPreset, 0);
+    EXPECT_EQ(bursts.engine()->presetLibrary.presetCount, 19);
+    EXPECT_EQ(formatPresetParams(bursts.engine()->currentParams()),
               formatPresetParams(parsePresetText(builtinPresetTexts[3])));
 }
 
@@ -148,8 +153,7 @@ TEST_F(FullScreenTest, WithoutASettingsFileTheWindowIdlesAndStillEndsOnAKey) {
     auto saver = makeSaver();
     ASSERT_NE(saver->handle(), nullptr);
     EXPECT_TRUE(IsWindowVisible(saver->handle()));
-    EXPECT_EQ(saver->bursts.engine(), nullptr);
-    EXPECT_EQ(saver->bursts.view(), nullptr);
+    EXPECT_TRUE(saver->monitors.empty());
     EXPECT_FALSE(saver->Timer1.enabled());
     saver->Timer1Timer();
     saver->FormPaint();
@@ -166,7 +170,7 @@ TEST_F(FullScreenTest, TicksRunSevenStepsAndPaintOnceAfterTheLast) {
     // The count moves on after the tick's steps: the paints find the count before them.
     EXPECT_EQ(saver->paintedAt, (std::vector<int32_t>{0, 7}));
     EXPECT_EQ(saver->stepCount, 14);
-    EXPECT_EQ(saver->bursts.view()->frameCount, 1 + 14);
+    EXPECT_EQ(primary(*saver).bursts.view()->frameCount, 1 + 14);
 }
 
 TEST_F(FullScreenTest, TheStepCountWrapsAround) {
@@ -195,14 +199,13 @@ TEST_F(FullScreenTest, TheSettingsAreReadOnlyOnceTheWindowCoversTheScreen) {
     auto saver = makeSaver(true, false);
     EXPECT_TRUE(IsWindowVisible(saver->handle()));
     EXPECT_EQ(GetForegroundWindow(), saver->handle());
-    EXPECT_EQ(saver->bursts.engine(), nullptr);
+    EXPECT_TRUE(saver->monitors.empty());
     EXPECT_TRUE(saver->settingsTimer.enabled());
     // A key that waits is taken before the settings: the saver ends, reading nothing.
     PostMessageA(saver->handle(), WM_KEYDOWN, 'Q', 0);
     ASSERT_TRUE(pumpUntil([&] { return saver->handle() == nullptr; }));
     expectClosed(*saver);
     EXPECT_FALSE(saver->settingsTimer.enabled());
-    EXPECT_EQ(saver->pictureWidth, 0);
 }
 
 TEST_F(FullScreenTest, TheTimerDrivesTheStepsFromTheMessageLoop) {
