@@ -35,12 +35,26 @@ PicturePlacement placeSaverPicture(int screenWidth, int screenHeight, PictureSiz
 PicturePlacement placeFillPicture(int screenWidth, int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0)
         return placeSaverPicture(screenWidth, screenHeight, pictureSizeForMode(fixedPictureSizeCount - 1));
-    const int wanted = scaledRounded(fillWorkRows, screenWidth, screenHeight);
-    const int columns = std::clamp(wanted, fillNarrowestWork, fillWidestWork);
-    const PictureSize view{2 * columns, 2 * fillWorkRows};
-    const int shownLines = view.height - unwrittenTopLines - unwrittenBottomLines;
-    const int imageWidth = columns == wanted ? screenWidth : scaledRounded(view.width, screenHeight, shownLines);
-    return {Look::fullScreen,  view,      true, imageWidth, screenHeight, (screenWidth - imageWidth) / 2, 0, true,
+    constexpr int unwrittenLines = unwrittenTopLines + unwrittenBottomLines;
+    const bool narrow =
+        static_cast<int64_t>(screenWidth) * fillWorkRows < static_cast<int64_t>(screenHeight) * fillWorkColumns;
+    if (!narrow) {
+        const int wanted = scaledRounded(fillWorkRows, screenWidth, screenHeight);
+        const int columns = std::min(wanted, fillWidestWork);
+        const PictureSize view{2 * columns, 2 * fillWorkRows};
+        const int shownLines = view.height - unwrittenLines;
+        const int imageWidth = columns == wanted ? screenWidth : scaledRounded(view.width, screenHeight, shownLines);
+        return {Look::fullScreen,  view,      true, imageWidth, screenHeight, (screenWidth - imageWidth) / 2, 0, true,
+                unwrittenTopLines, shownLines};
+    }
+    // The lines shown, not the view's, take the screen's proportions: the burst stays round.
+    const int wantedLines = scaledRounded(2 * fillWorkColumns, screenHeight, screenWidth);
+    const int rows = std::min((wantedLines + unwrittenLines + 1) / 2, fillTallestWork);
+    const PictureSize view{2 * fillWorkColumns, 2 * rows};
+    const int shownLines = view.height - unwrittenLines;
+    const int imageHeight =
+        shownLines >= wantedLines ? screenHeight : scaledRounded(shownLines, screenWidth, view.width);
+    return {Look::fullScreen,  view,      true, screenWidth, imageHeight, 0, (screenHeight - imageHeight) / 2, true,
             unwrittenTopLines, shownLines};
 }
 

@@ -22,10 +22,10 @@ struct PicturePlacement {
 
 // The saver look: picture centred on a screen of screenWidth x screenHeight.
 PicturePlacement placeSaverPicture(int screenWidth, int screenHeight, PictureSize picture);
-// The saver look filling the screen: a view of fillWorkRows working rows with the
-// screen's proportions, its display picture scaled over the whole screen (centred at the
-// full height when the screen is wider or narrower than the working picture may be),
-// without its lines that stay black.
+// The saver look filling the screen: a view of the screen's proportions that holds the
+// whole 1024x768 picture (PictureSizes.h), its display picture scaled over the whole
+// screen without its lines that stay black (centred at the full height or width when the
+// screen is wider or narrower than the working picture may be).
 PicturePlacement placeFillPicture(int screenWidth, int screenHeight);
 // The saver look for a settings file's modeIndex: fill for fillModeIndex, else the
 // fixed picture pictureSizeForMode gives.

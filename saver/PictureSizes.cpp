@@ -7,8 +7,9 @@ constexpr PictureSizeEntry entries[pictureSizeCount] = {
     {"640x480", "640x480", {640, 480}},  {"800x600", "800x600", {800, 600}}, {"1024x768", "1024x768", {1024, 768}},
     {"Fill the screen", "fill", {0, 0}},
 };
-static_assert(entries[fixedPictureSizeCount - 1].size.height == 2 * fillWorkRows,
-              "fill keeps the rows of the largest fixed picture");
+static_assert(entries[fixedPictureSizeCount - 1].size.height == 2 * fillWorkRows &&
+                  entries[fixedPictureSizeCount - 1].size.width == 2 * fillWorkColumns,
+              "fill holds the largest fixed picture");
 static_assert(fillModeIndex == fixedPictureSizeCount && fillModeIndex == pictureSizeCount - 1,
               "fill comes after the fixed sizes");
 

@@ -607,23 +607,47 @@ class SamePicture(PyrolumeTestCase):
 
 
 class Fill(PyrolumeTestCase):
+    def root_box(self, width, height):
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                             stdout=subprocess.PIPE, check=True, timeout=30).stdout
+        return bounding_box_of_non_black((width, height, raw))
+
     def test_without_a_size_the_bursts_fill_the_screen_to_its_edges(self):
         presets = self.preset_dir(Fill=FILL)
-        for width, height in ((1920, 1080), (1366, 768)):
+        for width, height in ((1920, 1080), (1366, 768), (1080, 1920)):
             with self.subTest(screen=(width, height)), private_display(24, size=(width, height)):
                 proc = self.pyrolume("-root", "-preset-dir", presets, "-preset", "Fill",
                                      env=dict(self.env, DISPLAY=os.environ["DISPLAY"]))
 
                 def box():
-                    raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                                         stdout=subprocess.PIPE, check=True, timeout=30).stdout
-                    return bounding_box_of_non_black((width, height, raw))
+                    return self.root_box(width, height)
                 # To within a few pixels of each edge, as in the fixed pictures: the blur
                 # keeps the picture's first and last rows black.
                 edges = (0, 0, width - 1, height - 1)
                 self.assertTrue(wait_for(lambda: all(abs(a - b) <= 8 for a, b in zip(box() or (-99,) * 4, edges)),
                                          20, 0.3), box())
                 self.assertStops(proc)
+
+    def test_on_a_portrait_screen_a_burst_is_as_large_against_the_width_as_on_1024x768(self):
+        # Still particles on one ring of radius 96 working pixels: with its glow the
+        # 1024x768 picture shows it 435 pixels across, 0.425 of its width.
+        presets = self.preset_dir(Ring="200.50.200.50.200.50.96.0.0.0.100000.100000.0.180.180.")
+        width, height = 1080, 1920
+        with private_display(24, size=(width, height)):
+            proc = self.pyrolume("-root", "-preset-dir", presets, "-preset", "Ring",
+                                 env=dict(self.env, DISPLAY=os.environ["DISPLAY"]))
+            boxes = [None]
+
+            def settled():
+                boxes.append(self.root_box(width, height))
+                return boxes[-1] if boxes[-1] and boxes[-1] == boxes[-2] else None
+            box = wait_for(settled, 20, 0.3)
+            self.assertIsNotNone(box, "no burst shows, or it never settles")
+            across = box[2] - box[0] + 1
+            self.assertAlmostEqual(across / width, 435 / 1024, delta=0.02)
+            self.assertAlmostEqual((box[3] - box[1] + 1) / across, 1, delta=0.05)  # round
+            self.assertAlmostEqual((box[1] + box[3]) / 2, height / 2, delta=height * 0.02)
+            self.assertStops(proc)
 
 
 def preset_key(name):

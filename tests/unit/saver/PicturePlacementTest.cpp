@@ -28,28 +28,25 @@ TEST(PictureSizes, TheDialogsListAndTheSettingsFilesModeIndex) {
     EXPECT_EQ(std::string(pictureSizeEntry(defaultModeIndex).name), "640x480");
 }
 
-// Fill keeps the 1024x768 picture's 768 display rows on every screen, so a burst is as
-// tall against the screen as there; only the columns follow the screen.
-TEST(PicturePlacement, FillScalesAViewOfTheScreensProportionsOverTheScreen) {
+// On a screen at least as wide as 4:3, fill keeps the 1024x768 picture's 768 display
+// rows, so a burst is as tall against the screen as there; only the columns follow the
+// screen.
+TEST(PicturePlacement, FillOnAWideScreenScalesAViewOfItsProportionsAndOf768Rows) {
     const struct {
         int screenWidth, screenHeight;
         int viewWidth;
         int imageWidth, left;
     } cases[] = {
         {1024, 768, 1024, 1024, 0},
+        {800, 600, 1024, 800, 0},
         {1366, 768, 1366, 1366, 0},
         {1920, 1080, 1366, 1920, 0},
         {3840, 2160, 1366, 3840, 0},
         {2560, 1440, 1366, 2560, 0},
         {3440, 1440, 1834, 3440, 0},
         {5120, 1440, 2730, 5120, 0},
-        {1280, 1024, 960, 1280, 0},
-        {800, 600, 1024, 800, 0},
-        {1080, 1920, 432, 1080, 0},
         // Wider than the widest working picture: that one, centred at the full height.
         {8000, 1000, 4096, 5375, 1312},
-        // Narrower than the narrowest: its middle shows.
-        {100, 2000, 128, 336, -118},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight);
@@ -67,6 +64,39 @@ TEST(PicturePlacement, FillScalesAViewOfTheScreensProportionsOverTheScreen) {
             EXPECT_TRUE(p.scaled);
             EXPECT_EQ(p.firstShownLine, 5);
             EXPECT_EQ(p.shownLines, 762);
+        }
+    }
+}
+
+// On a narrower screen (portrait, 5:4), fill keeps the 1024x768 picture's 1024 columns
+// and grows in height, so that no burst that fits a 1024x768 screen is cut at the
+// sides, and its lines shown keep the screen's proportions, so a burst stays round.
+TEST(PicturePlacement, FillOnANarrowScreenScalesAViewOf1024ColumnsAndItsProportions) {
+    const struct {
+        int screenWidth, screenHeight;
+        int viewHeight;
+        int imageHeight, top;
+    } cases[] = {
+        {1280, 1024, 826, 1024, 0},  {800, 601, 776, 601, 0},     {1080, 1920, 1826, 1920, 0},
+        {768, 1024, 1372, 1024, 0},  {1200, 1920, 1644, 1920, 0}, {1440, 2560, 1826, 2560, 0},
+        {200, 780, 4000, 780, 0},     // almost the tallest working picture, of 1:4
+        {100, 2000, 4096, 399, 800},  // narrower still: that one, centred at the full width
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight);
+        for (const PicturePlacement& p : {placeFillPicture(c.screenWidth, c.screenHeight),
+                                          placeSaverPictureForMode(c.screenWidth, c.screenHeight, fillModeIndex)}) {
+            EXPECT_EQ(p.view.width, 1024);
+            EXPECT_EQ(p.view.height, c.viewHeight);
+            EXPECT_EQ(p.imageWidth, c.screenWidth);
+            EXPECT_EQ(p.imageHeight, c.imageHeight);
+            EXPECT_EQ(p.left, 0);
+            EXPECT_EQ(p.top, c.top);
+            EXPECT_TRUE(p.scaled);
+            EXPECT_EQ(p.firstShownLine, 5);
+            EXPECT_EQ(p.shownLines, c.viewHeight - 6);
+            const double across = double(p.imageWidth) / p.view.width, down = double(p.imageHeight) / p.shownLines;
+            EXPECT_NEAR(across / down, 1, 0.01);
         }
     }
 }
