@@ -2,6 +2,7 @@
 and lintian, the daemon running the programs line the README gives, and the settings
 tool's pane and preview. tests/linux/xscreensaver/run installs the package and starts a
 private display first."""
+import ctypes
 import glob
 import io
 import os
@@ -56,13 +57,22 @@ def project_version():
         return re.search(r"project\(Pyrolume VERSION (\S+)", f.read()).group(1)
 
 
+# Modules whose daemon ends are handed to this test process rather than to init, so
+# that every module this run started stays one of its descendants.
+ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)   # PR_SET_CHILD_SUBREAPER
+
+
 def processes_of(user, name):
-    """pid -> argument list of the user's processes running the program name."""
-    found = {}
+    """pid -> argument list of the user's processes running the program name that this
+    test run started: another run on the machine (another clone's tests, another root's)
+    may run the same program as the same user at the same time."""
+    parents, found = {}, {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
         try:
+            with open("/proc/%s/stat" % entry) as f:
+                parents[int(entry)] = int(f.read().rpartition(")")[2].split()[1])
             if os.stat("/proc/" + entry).st_uid != user.pw_uid:
                 continue
             with open("/proc/%s/cmdline" % entry, "rb") as f:
@@ -71,7 +81,14 @@ def processes_of(user, name):
             continue
         if args and os.path.basename(args[0].decode()) == name:
             found[int(entry)] = [a.decode() for a in args]
-    return found
+
+    def ours(pid):
+        while pid > 1:
+            if pid == os.getpid():
+                return True
+            pid = parents.get(pid, 0)
+        return False
+    return {pid: args for pid, args in found.items() if ours(pid)}
 
 
 def pane_command_lines(saver, settings_path):
