@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include "dialogs/Namepreset.h"
 #include "dialogs/SaveMessages.h"
 #include "dialogs/SavePrompts.h"
 #include "numeric/Int32.h"
@@ -397,6 +398,10 @@ void TConfigureForm::helpBtnClick() {
 void TConfigureForm::savePresetFile() {
     Timer1.setEnabled(false);
     Pyrolux& engine = *bursts.engine();
+    // Saved under the name of the preset in force, unless the user names it otherwise;
+    // edited parameters keep the name last typed.
+    if (const int32_t k = presetsCB->itemIndex(); k != -1)
+        namePresetForm->prName->setText(engine.presetLibrary.slotName(k));
     NamingDialogPrompts prompts(handle());
     const PresetCatalog::Stored stored =
         savePreset(installDir, engine.currentParams(), catalog, engine.presetLibrary, prompts);

@@ -47,6 +47,10 @@ void TnamePresetForm::FormCreate() {
     authEmail->setColor(Color);
 }
 
+void TnamePresetForm::FormShow() {
+    setActiveControl(prName->handle());
+}
+
 void TnamePresetForm::FormActivate() {
     accepted = 0;
 }

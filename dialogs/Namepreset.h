@@ -1,7 +1,7 @@
 // The small modal window that asks for a preset's name, its author and the author's
 // e-mail text before the configuration dialog saves the current parameters. It only
 // collects the three texts and whether the user chose to save; the texts stay as the
-// user left them from one showing to the next.
+// user left them from one showing to the next, unless the save flow offers a name.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -24,6 +24,9 @@ public:
     int32_t accepted = 0;
 
     void FormCreate() override;
+    // Each showing starts in the name field, its text selected, wherever the focus was
+    // when the last one ended: typing names the preset, as the window asks.
+    void FormShow() override;
     void FormActivate() override;
     void SpeedButton1Click();
     void SpeedButton2Click();

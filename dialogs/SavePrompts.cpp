@@ -39,9 +39,10 @@ std::optional<PresetNaming> NamingDialogPrompts::askName() {
     }
 }
 
-OverwriteAnswer NamingDialogPrompts::askOverwrite() {
-    switch (MessageBoxW(owner_, ui::fromCodePage(overwriteQuestion).c_str(), ui::fromCodePage(overwriteCaption).c_str(),
-                        MB_YESNOCANCEL)) {
+OverwriteAnswer NamingDialogPrompts::askOverwrite(const std::string& path) {
+    // Which file: a name typed or offered may be that of another preset than meant.
+    const std::wstring question = ui::fromCodePage(std::string(overwriteQuestion) + "\n\n" + path);
+    switch (MessageBoxW(owner_, question.c_str(), ui::fromCodePage(overwriteCaption).c_str(), MB_YESNOCANCEL)) {
     case IDYES:
         return OverwriteAnswer::yes;
     case IDNO:

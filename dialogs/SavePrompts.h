@@ -17,7 +17,7 @@ public:
     explicit NamingDialogPrompts(HWND owner) : owner_(owner) {}
 
     std::optional<PresetNaming> askName() override;
-    OverwriteAnswer askOverwrite() override;
+    OverwriteAnswer askOverwrite(const std::string& path) override;
     void tellLibraryFull() override;
     void tellRefusedName(PresetNameProblem problem) override;
     void tellUnwritten(const std::string& path) override;

@@ -22,7 +22,7 @@ PresetCatalog::Stored savePreset(const char* installDir, const PresetParams& cur
             continue;
         }
         if (fileExists(checked.path)) {
-            const OverwriteAnswer answer = prompts.askOverwrite();
+            const OverwriteAnswer answer = prompts.askOverwrite(checked.path);
             if (answer == OverwriteAnswer::no)
                 continue;
             if (answer == OverwriteAnswer::cancel)

@@ -27,8 +27,8 @@ public:
     virtual ~PresetSavePrompts() = default;
     // The naming dialog, showing the texts as the user left them; nothing for cancel.
     virtual std::optional<PresetNaming> askName() = 0;
-    // A file of the name exists: replace it (yes), name it again (no), or stop (cancel).
-    virtual OverwriteAnswer askOverwrite() = 0;
+    // The file at path exists: replace it (yes), name it again (no), or stop (cancel).
+    virtual OverwriteAnswer askOverwrite(const std::string& path) = 0;
     virtual void tellLibraryFull() = 0;
     virtual void tellRefusedName(PresetNameProblem problem) = 0;
     virtual void tellUnwritten(const std::string& path) = 0;

@@ -24,6 +24,15 @@ void Edit::setText(const std::string& text) {
 }
 
 LRESULT Edit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Ctrl+A selects the whole text, as in the system's other text fields; its character
+    // (1) would otherwise reach the field as a beep or a box.
+    const bool controlOnly = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+    if (message == WM_KEYDOWN && wParam == 'A' && controlOnly) {
+        SendMessageA(handle(), EM_SETSEL, 0, -1);
+        return 0;
+    }
+    if (message == WM_CHAR && wParam == 1)
+        return 0;
     // Given the focus by its window's activation or the keyboard, not by a click into
     // its text.
     if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0)

@@ -1,6 +1,7 @@
 // A single-line text field, white until given a colour of its own. A field that gets
 // the focus other than by a click selects its text, so that typing replaces it. It holds
-// and shows any character, also one that the code page lacks.
+// and shows any character, also one that the code page lacks. Ctrl+A selects all of it;
+// Ctrl+C, Ctrl+V and Ctrl+X are the field's own.
 #pragma once
 #include "ui/CodePage.h"
 #include "ui/Control.h"

@@ -242,6 +242,12 @@ void Form::close() {
         SendMessageA(handle(), WM_CLOSE, 0, 0);
 }
 
+void Form::setActiveControl(HWND control) {
+    lastFocus_ = control;
+    if (handle() && GetActiveWindow() == handle())
+        SetFocus(control);
+}
+
 void Form::activated(WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();

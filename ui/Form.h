@@ -85,6 +85,10 @@ public:
     int ModalResult = mrNone;
     // Asks the form to close as its close box does; nothing once the window is gone.
     void close();
+    // The control that takes the keyboard focus when the form next becomes active, in
+    // place of the one that had it when the form last went inactive; at once when the
+    // form is active now.
+    void setActiveControl(HWND control);
 
     // Event handlers; the defaults do nothing.
     virtual void FormCreate() {}

@@ -31,8 +31,8 @@ public:
         names.pop_front();
         return PresetNaming{name, "Anonymous", "None"};
     }
-    OverwriteAnswer askOverwrite() override {
-        events.push_back("replace?");
+    OverwriteAnswer askOverwrite(const std::string& path) override {
+        events.push_back("replace " + std::filesystem::path(path).filename().string() + "?");
         const OverwriteAnswer answer = overwrites.front();
         overwrites.pop_front();
         return answer;
@@ -85,10 +85,10 @@ TEST_F(PresetSaveTest, AnExistingFileIsReplacedOnlyAfterAYes) {
         int32_t slot;
     };
     for (const Case& c : {
-             Case{{"Borealis"}, {OverwriteAnswer::yes}, {"name?", "replace?"}, 1},
-             Case{{"Borealis", std::nullopt}, {OverwriteAnswer::no}, {"name?", "replace?", "name?"}, -1},
-             Case{{"Borealis"}, {OverwriteAnswer::cancel}, {"name?", "replace?"}, -1},
-             Case{{"Borealis", "Zinc"}, {OverwriteAnswer::no}, {"name?", "replace?", "name?"}, 3},
+             Case{{"Borealis"}, {OverwriteAnswer::yes}, {"name?", "replace Borealis.pyl?"}, 1},
+             Case{{"Borealis", std::nullopt}, {OverwriteAnswer::no}, {"name?", "replace Borealis.pyl?", "name?"}, -1},
+             Case{{"Borealis"}, {OverwriteAnswer::cancel}, {"name?", "replace Borealis.pyl?"}, -1},
+             Case{{"Borealis", "Zinc"}, {OverwriteAnswer::no}, {"name?", "replace Borealis.pyl?", "name?"}, 3},
          }) {
         SCOPED_TRACE(c.slot);
         writeBytes(temp.file("Borealis.pyl"), oldFile);

@@ -111,7 +111,8 @@ TEST_F(SavePresetTest, YesOverAFileTheLibraryDoesntHoldReplacesItAndAddsAnEntry)
     script.then(messageBoxShown(overwriteCaption), answer(IDYES));
     save(script);
     ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0], "This file already exists.Replace existing file?");
+    // The question says which file it would replace.
+    EXPECT_EQ(script.messages[0], "This file already exists.Replace existing file?\n\n" + path("Old.pyl"));
     EXPECT_EQ(readFile(path("Old.pyl")), fileBytes("Old", parameters, "Anonymous", "None of your business! :-)"));
     EXPECT_EQ(dialog().presetsCB->count(), 3);
     EXPECT_EQ(dialog().presetsCB->item(0), "Old");
