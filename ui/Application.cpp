@@ -1,6 +1,8 @@
 #include "ui/Application.h"
 #include "ui/TaskbarEntry.h"
 
+#include <windowsx.h>
+
 #include <exception>
 
 namespace ui {
@@ -37,6 +39,19 @@ bool handledAsDialogKey(MSG& message) {
         return true;
     }
     return IsDialogMessageW(form->handle(), &message) != FALSE;
+}
+
+// The system hands the wheel to the window with the focus; as today's Windows does by
+// default, it turns the window under the pointer instead, when that is an enabled
+// window of ours in an enabled form (a modal dialog in front keeps it).
+void aimWheelAtPointer(MSG& message) {
+    if (message.message != WM_MOUSEWHEEL)
+        return;
+    const POINT at = {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    const HWND under = WindowFromPoint(at);
+    if (under && GetWindowThreadProcessId(under, nullptr) == GetCurrentThreadId() && IsWindowEnabled(under) &&
+        IsWindowEnabled(GetAncestor(under, GA_ROOT)))
+        message.hwnd = under;
 }
 
 }  // namespace
@@ -82,6 +97,7 @@ void Application::processMessages() {
 }
 
 void Application::dispatch(MSG& message) {
+    aimWheelAtPointer(message);
     if (handledAsDialogKey(message))
         return;
     TranslateMessage(&message);

@@ -4,6 +4,13 @@
 
 namespace ui {
 
+namespace {
+
+// The space a list leaves at each side of an entry's text.
+constexpr int listTextMargin = 3;
+
+}  // namespace
+
 ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color, int dropDownRows)
     : Control(parent, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, bounds, font, color),
       dropDownRows_(dropDownRows),
@@ -85,8 +92,37 @@ void ComboBox::setItemIndex(int index) {
 }
 
 void ComboBox::command(WORD code) {
+    if (code == CBN_DROPDOWN)
+        fitDroppedWidth();
     if (code == CBN_SELCHANGE)
         raise(OnChange);
+}
+
+// Set as the list drops down, on the monitor it drops on; the list is never narrower
+// than the closed box.
+void ComboBox::fitDroppedWidth() {
+    const HDC dc = GetDC(handle());
+    if (!dc)
+        return;
+    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(handle(), WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (int index = 0; index < count(); ++index) {
+        const std::string text = item(index);
+        SIZE size = {};
+        if (GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size))
+            widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(dc, before);
+    ReleaseDC(handle(), dc);
+    // The list's frame and the margins it draws its entries with, and its scroll bar
+    // when not every entry shows.
+    int width = widest + 2 * GetSystemMetrics(SM_CXEDGE) + 2 * listTextMargin +
+                (count() > dropDownRows_ ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoA(MonitorFromWindow(handle(), MONITOR_DEFAULTTONEAREST), &monitor))
+        width = std::min(width, static_cast<int>(monitor.rcWork.right - monitor.rcWork.left));
+    SendMessageA(handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
 }
 
 // A drop-down list's window height is its closed height plus the dropped list's.

@@ -1,6 +1,7 @@
 // A pick-only drop-down list on a background colour of its own. OnChange runs when the
 // user picks an entry; setting the selection from code never runs it. Dropped down, the
-// list is as many rows high as it has entries, at most dropDownRows.
+// list is as many rows high as it has entries, at most dropDownRows, and as wide as its
+// longest entry needs, within the monitor it drops on.
 #pragma once
 #include <functional>
 #include "ui/Control.h"
@@ -33,6 +34,7 @@ public:
 private:
     void command(WORD code) override;
     void fitDroppedHeight();
+    void fitDroppedWidth();
 
     int dropDownRows_;
     int closedHeight_;

@@ -90,6 +90,9 @@ LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         }
         return defaultMessage(message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        slider_.Wheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
+        return 0;
     case WM_SETFOCUS:
         slider_.SetFocused(true);
         return 0;

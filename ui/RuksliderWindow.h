@@ -13,6 +13,8 @@
 // - It takes the keyboard focus when clicked and through Tab, shows it with the
 //   slider's focus mark, and gives the slider the arrow keys (which it keeps from the
 //   dialog's navigation), Page Up, Page Down, Home and End, with Shift held or not.
+// - The mouse wheel over it moves it as Up and Down do (the application aims the wheel
+//   at the window under the pointer, focused or not).
 // - A size change of the window reaches the slider at once; the next draw rebuilds the
 //   pictures at the new size.
 // - An exception from an OnItemsChanged handler is shown by the application's exception

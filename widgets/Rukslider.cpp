@@ -170,9 +170,10 @@ int64_t rukSlider::keyTarget(Key key, int64_t from, int64_t lowest, int64_t high
         return lowest;
     case keyEnd:
         return highest;
-    case keyPageDown:
-        return std::max(from - page, lowest);
     case keyPageUp:
+        return std::max(from - page, lowest);
+    case keyPageDown:
+        // Toward the larger end, as the system's own sliders page.
         return std::min(from + page, highest);
     case keyLeft:
     case keyDown:
@@ -205,6 +206,16 @@ void rukSlider::KeyDown(Key key, bool shift) {
     const int64_t pos = keyTarget(key, thumbPos, 1, W - thumbWidth, posOffset);
     if (pos != thumbPos)
         placeThumb(pos, thumbWidth, false);
+}
+
+void rukSlider::Wheel(int delta, bool shift) {
+    if ((delta > 0 && wheelRest < 0) || (delta < 0 && wheelRest > 0))
+        wheelRest = 0;
+    wheelRest += delta;
+    for (; wheelRest >= wheelNotch; wheelRest -= wheelNotch)
+        KeyDown(keyUp, shift);
+    for (; wheelRest <= -wheelNotch; wheelRest += wheelNotch)
+        KeyDown(keyDown, shift);
 }
 
 void rukSlider::SetFocused(bool focus) {

@@ -33,6 +33,7 @@ public:
 
     // The keys a focused slider answers.
     enum Key { keyLeft, keyRight, keyDown, keyUp, keyPageDown, keyPageUp, keyHome, keyEnd };
+    static constexpr int wheelNotch = 120;
 
     using ItemsChangedHandler = std::function<void(rukSlider& sender)>;
 
@@ -55,6 +56,7 @@ public:
     int32_t dragMode = dragNone;
     bool resizable = true;
     bool focused = false;              // the picture shows a focus mark
+    int wheelRest = 0;                 // the part of a notch the wheel has turned
     ItemsChangedHandler itemsChanged;  // called once per drag step or key change, never otherwise
 
     // Hooks of the owning window; either may be left empty.
@@ -104,11 +106,17 @@ public:
 
     // The keyboard moves the thumb within the limits a drag has, and reports each change
     // as a drag step does. Left and Down lower the range and Right and Up raise it, by
-    // the least that changes its value (one pixel at least), Page Down and Page Up by a
-    // tenth of the track, and Home and End take it to the ends of the track. The range
+    // the least that changes its value (one pixel at least), Page Up and Page Down lower
+    // and raise it by a tenth of the track (as the system's sliders page), and Home and
+    // End take it to the ends of the track. The range
     // moves as a whole; with shift, a resizable slider's upper end moves alone, its lower
     // end staying. A key that finds nothing to change reports nothing.
     void KeyDown(Key key, bool shift);
+    // The mouse wheel, delta in the system's units (wheelNotch a notch, positive away from
+    // the user): each whole notch is one press of Up or Down, with shift as for the keys.
+    // A fine wheel's parts of a notch add up until they make one; turning the other way
+    // drops the part kept.
+    void Wheel(int delta, bool shift);
     // Shows or hides the focus mark, and draws.
     void SetFocused(bool focus);
 

@@ -2,6 +2,7 @@
 // the change reports, and the focus mark.
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include "tests/unit/widgets/SliderFixture.h"
 #include "widgets/SliderPictures.h"
 
@@ -49,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"LeftLowersByTheLeastThatChangesTheValue", 5, true, rukSlider::keyLeft, false, 38, 22},
                       KeyCase{"DownLowersAsLeftDoes", 5, true, rukSlider::keyDown, false, 38, 22},
                       KeyCase{"AFineScaleMovesOnePixel", 255, true, rukSlider::keyRight, false, 41, 22},
-                      KeyCase{"PageUpMovesATenthOfTheTrack", 100, true, rukSlider::keyPageUp, false, 49, 22},
-                      KeyCase{"PageDownLikewise", 100, true, rukSlider::keyPageDown, false, 31, 22},
+                      KeyCase{"PageDownRaisesByATenthOfTheTrack", 100, true, rukSlider::keyPageDown, false, 49, 22},
+                      KeyCase{"PageUpLowersLikewise", 100, true, rukSlider::keyPageUp, false, 31, 22},
                       KeyCase{"HomeGoesToTheFirstColumnADragReaches", 100, true, rukSlider::keyHome, false, 1, 22},
                       KeyCase{"EndGoesToTheRightEnd", 100, true, rukSlider::keyEnd, false, 75, 22},
                       KeyCase{"ShiftRightRaisesTheUpperEndAlone", 100, true, rukSlider::keyRight, true, 40, 23},
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrawnSlider, AKeyThatFindsNothingToChangeReportsNothing) {
     for (const auto& [key, shift] : {std::pair{rukSlider::keyEnd, false}, std::pair{rukSlider::keyRight, false},
-                                     std::pair{rukSlider::keyEnd, true}, std::pair{rukSlider::keyPageUp, true}}) {
+                                     std::pair{rukSlider::keyEnd, true}, std::pair{rukSlider::keyPageDown, true}}) {
         slider.KeyDown(rukSlider::keyEnd, false);
         slider.KeyDown(rukSlider::keyEnd, true);
         clearRecords();
@@ -70,6 +71,35 @@ TEST_F(DrawnSlider, AKeyThatFindsNothingToChangeReportsNothing) {
         EXPECT_EQ(slider.thumbPos + slider.thumbWidth, 97);
         EXPECT_TRUE(changes.empty());
         EXPECT_EQ(presents, 0);
+    }
+}
+
+TEST_F(DrawnSlider, EachWholeNotchOfTheWheelStepsAsUpOrDown) {
+    // On a scale of 0..5 from column 40: one step up is column 59, one down column 38,
+    // and the track ends at column 75.
+    struct Case {
+        const char* name;
+        std::vector<int> deltas;
+        std::vector<int32_t> thumbPosAfterEach;
+        size_t reports;  // one per step, as a key gives
+    };
+    for (const Case& c : {Case{"NotchAway", {120}, {59}, 1}, Case{"NotchTowards", {-120}, {38}, 1},
+                          Case{"TwoNotchesAtOnce", {240}, {75}, 2},  // the second to the end Case{"QuartersAddUp", {30,
+                                                                     // 30, 30, 30}, {40, 40, 40, 59}, 1},
+                          Case{"TurningBackDropsThePartKept", {90, -60, -60}, {40, 40, 38}, 1}}) {
+        SCOPED_TRACE(c.name);
+        slider.SetmaxValue(5);
+        slider.SetFPos(40.5f / 97);
+        slider.MouseMove(0, 9);
+        slider.wheelRest = 0;
+        clearRecords();
+        std::vector<int32_t> places;
+        for (int delta : c.deltas) {
+            slider.Wheel(delta, false);
+            places.push_back(slider.thumbPos);
+        }
+        EXPECT_EQ(places, c.thumbPosAfterEach);
+        EXPECT_EQ(changes.size(), c.reports);
     }
 }
 
