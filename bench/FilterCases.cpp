@@ -55,11 +55,13 @@ std::vector<std::string> splitName(const std::string& name) {
 }
 
 void fillWithNoise(SpView& view) {
-    uint32_t seed = 1;
-    for (int k = 0; k < view.workWidth * view.workHeight; ++k) {
-        seed = seed * 1103515245u + 12345u;
-        view.workBuffer[k] = seed;
-    }
+    view.writePictures([&view](uint32_t* work, uint32_t*) {
+        uint32_t seed = 1;
+        for (int k = 0; k < view.workWidth * view.workHeight; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            work[k] = seed;
+        }
+    });
 }
 
 }  // namespace
@@ -148,8 +150,10 @@ struct PreparedCase::State {
         std::memcpy(copy.data(), view.workBuffer, pixels * sizeof(uint32_t));
         if (!view.hasDisplay)
             return;
-        for (size_t y = 0; y < static_cast<size_t>(view.workHeight); ++y)
-            std::memset(view.displayBuffer + (2 * y + 1) * 2 * w, 0, 2 * w * sizeof(uint32_t));
+        view.writePictures([&](uint32_t*, uint32_t* display) {
+            for (size_t y = 0; y < static_cast<size_t>(view.workHeight); ++y)
+                std::memset(display + (2 * y + 1) * 2 * w, 0, 2 * w * sizeof(uint32_t));
+        });
     }
 
     void runOnce() {

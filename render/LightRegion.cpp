@@ -6,7 +6,9 @@
 
 namespace {
 
-// Beyond a row's hull only the left neighbour is lit: 255 / 4 / 4 / 4 / 4 is 0.
+// How many pixels past what may change a pass must still compute: past it only the left
+// neighbour is lit, so the pixels after it hold at most 255 / 4, 255 / 16, 255 / 64, and
+// the fourth 0.
 constexpr int chainReach = 3;
 
 // The lit part of row y within columns from .. to, found from both ends.
@@ -83,52 +85,83 @@ void LightRegion::noteDisplayWrites(const BlurPassJob& job, DisplayHalf half) {
     written_.end = last + 1 > written_.end ? last + 1 : written_.end;
 }
 
+std::vector<RowSpan>* LightRegion::shownFor(DisplayHalf half) {
+    if (half == DisplayHalf::none)
+        return nullptr;
+    // The other family's routines wrote over this family's display pixels, so what this
+    // family's halves recorded no longer says where their display pixels are lit.
+    if (shownFamily_ != familyOf(half)) {
+        for (int other = 0; other < 3; ++other) {
+            if (familyOf(static_cast<DisplayHalf>(other)) == familyOf(half))
+                markAll(shown_[other]);
+        }
+        shownFamily_ = familyOf(half);
+    }
+    return &shown_[static_cast<int>(half)];
+}
+
+// A pixel's new value is the average of its new left and upper neighbours and its old
+// right and lower ones, so it is certainly black where all four are black; left out, it
+// keeps its old value, which must be black too. Its display pixels keep theirs, which must
+// be black as well: the routine's last display write left them so unless it wrote light
+// there. So a pass computes, in each row, the hull of
+// - the row's old light and the pixel left of it (whose right neighbour it is),
+// - the next row's old light (lower neighbours; at column 0 also the last pixel of this
+//   row, whose flat right neighbour it is),
+// - this pass's light in the row above (upper neighbours; in the last column also the
+//   first pixel of this row, whose flat left neighbour it is),
+// - the light that the routine's last display write put into this row's display pixels,
+// and then chainReach pixels more: beyond the hull only the left neighbour can be lit.
+// rows_[y - 1] holds this pass's light of the row above by then, rows_[y] and
+// rows_[y + 1] the old light of this row and the next.
+RowSpan LightRegion::spanToCompute(int y, const RowSpan& computable, const RowSpan* shown) const {
+    const int w = width_;
+    const RowSpan& here = rows_[y];
+    const RowSpan& above = rows_[y - 1];
+    const RowSpan& below = rows_[y + 1];
+    RowSpan need;
+    if (!here.empty())
+        need.join(here.first - 1, here.last);
+    need.join(below);
+    if (!below.empty() && below.first == 0)
+        need.join(w - 1, w - 1);
+    need.join(above);
+    if (!above.empty() && above.last == w - 1)
+        need.join(0, 0);
+    if (shown)
+        need.join(*shown);
+    if (!need.empty())
+        need.last += chainReach;
+    need.first = std::max(need.first, computable.first);
+    need.last = std::min(need.last, computable.last);
+    return need;
+}
+
+void LightRegion::recordRow(const uint32_t* picture, int y, const RowSpan& computed, bool skipBlack,
+                            std::vector<RowSpan>* shown) {
+    if (!skipBlack) {
+        rows_[y] = {0, width_ - 1};  // known to hold all light there is, and no time spent finding less
+    } else {
+        // What the pass leaves lit in the row lies within what it computed and the row's
+        // old light, and is found exactly by looking at their ends.
+        RowSpan look = computed;
+        look.join(rows_[y]);
+        rows_[y] = look.empty() ? RowSpan{} : litPart(picture, width_, y, look.first, look.last);
+    }
+    if (shown)
+        (*shown)[y] = rows_[y];
+}
+
 void LightRegion::blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, bool skipBlack) {
     const int w = width_;
     const int h = height_;
     if (w * h - 2 * w - 2 < 1)
         return;  // no pixel to compute
-    std::vector<RowSpan>* shown = nullptr;
-    if (half != DisplayHalf::none) {
-        // The other family's routines write over this family's display pixels.
-        if (shownFamily_ != familyOf(half)) {
-            for (int other = 0; other < 3; ++other) {
-                if (familyOf(static_cast<DisplayHalf>(other)) == familyOf(half))
-                    markAll(shown_[other]);
-            }
-            shownFamily_ = familyOf(half);
-        }
-        shown = &shown_[static_cast<int>(half)];
-    }
-    // rows_[y - 1] holds this pass's light of the row above, rows_[y] and rows_[y + 1]
-    // the old light of this row and the next.
+    std::vector<RowSpan>* const shown = shownFor(half);
     for (int y = 1; y <= h - 2; ++y) {
-        const int rowFirst = y == 1 ? 1 : 0;             // (0, 1) isn't computed
-        const int rowLast = y == h - 2 ? w - 2 : w - 1;  // nor (w - 1, h - 2)
-        const RowSpan here = rows_[y];
-        RowSpan need;
-        if (skipBlack) {
-            const RowSpan& above = rows_[y - 1];
-            const RowSpan& below = rows_[y + 1];
-            if (!here.empty())
-                need.join(here.first - 1, here.last);
-            need.join(below);
-            if (!below.empty() && below.first == 0)
-                need.join(w - 1, w - 1);
-            need.join(above);
-            if (!above.empty() && above.last == w - 1)
-                need.join(0, 0);
-            if (shown)
-                need.join((*shown)[y]);
-            if (!need.empty())
-                need.last += chainReach;
-            need.first = need.first < rowFirst ? rowFirst : need.first;
-            need.last = need.last > rowLast ? rowLast : need.last;
-        } else {
-            need = {rowFirst, rowLast};
-        }
-        RowSpan look = need;
-        look.join(here);
+        // (0, 1) and (w - 1, h - 2) aren't computed.
+        const RowSpan computable{y == 1 ? 1 : 0, y == h - 2 ? w - 2 : w - 1};
+        const RowSpan need = skipBlack ? spanToCompute(y, computable, shown ? &(*shown)[y] : nullptr) : computable;
         if (!need.empty()) {
             job.begin = y * w + need.first;
             job.end = y * w + need.last + 1;
@@ -136,12 +169,7 @@ void LightRegion::blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, 
             if (shown)
                 noteDisplayWrites(job, half);
         }
-        if (!skipBlack)
-            rows_[y] = {0, w - 1};  // known to hold all light there is, and no time spent finding less
-        else
-            rows_[y] = look.empty() ? RowSpan{} : litPart(job.picture, w, y, look.first, look.last);
-        if (shown)
-            (*shown)[y] = rows_[y];
+        recordRow(job.picture, y, need, skipBlack, shown);
     }
 }
 

@@ -1,20 +1,5 @@
 // Where the working picture may hold light, row by row, so that a blur pass computes only
 // the pixels that can change and leaves the rest exactly as a full pass would.
-//
-// A pixel's new value is the average of its new left and upper neighbours and its old
-// right and lower ones, so it is certainly black where all four are black; left out, it
-// keeps its old value, which must be black too. Its display pixels keep theirs, which must
-// be black as well: the routine's last display write left them so unless it wrote light
-// there. So a pass computes, in each row, the hull of
-// - the row's old light and the pixel left of it (whose right neighbour it is),
-// - the next row's old light (lower neighbours; at column 0 also the last pixel of this
-//   row, whose flat right neighbour it is),
-// - this pass's light in the row above (upper neighbours; in the last column also the
-//   first pixel of this row, whose flat left neighbour it is),
-// - the light that the routine's last display write put into this row's display pixels,
-// and then 3 pixels more: beyond the hull only the left neighbour can be lit, and a byte
-// of at most 255 divided by 4 three times is 0. What the pass leaves lit in a row is then
-// found by looking at its ends, exactly.
 #pragma once
 #include <vector>
 
@@ -92,6 +77,15 @@ public:
 
 private:
     void markAll(std::vector<RowSpan>& rows) const;
+    // The record of what the display pixels of half hold (none: null), after forgetting
+    // what the other routine family's writes made stale.
+    std::vector<RowSpan>* shownFor(DisplayHalf half);
+    // The pixels of row y, within computable, that a pass with the skip must compute;
+    // shown is where the routine's last display write lit the row's display pixels.
+    RowSpan spanToCompute(int y, const RowSpan& computable, const RowSpan* shown) const;
+    // After the pass computed the pixels of row y within computed: where the row is lit.
+    void recordRow(const uint32_t* picture, int y, const RowSpan& computed, bool skipBlack,
+                   std::vector<RowSpan>* shown);
     // Counts the display rows of the pixels job.begin .. job.end - 1 as written.
     void noteDisplayWrites(const BlurPassJob& job, DisplayHalf half);
     // Pixels from .. to of row y, whose display pixels share a display row, may be lit in

@@ -112,10 +112,8 @@ void startBurst(Pyrolux& engine) {
 }
 
 void moveFadeDraw(Pyrolux& engine) {
-    const int w = engine.view->workWidth;
-    const float drawLimitX = static_cast<float>(w - 2);
+    const float drawLimitX = static_cast<float>(engine.view->workWidth - 2);
     const float drawLimitY = static_cast<float>(engine.view->workHeight - 2);
-    uint32_t* const picture = engine.view->workBuffer;
     for (int i = 0; i < engine.particleCount; ++i) {
         if (engine.delay[i] > 0) {
             --engine.delay[i];
@@ -138,14 +136,7 @@ void moveFadeDraw(Pyrolux& engine) {
         // Pixel bytes 0, 1, 2 are blue, green, red; byte 3 keeps what it held.
         const uint32_t pixel = (static_cast<uint32_t>(blue) & 0xFFu) | ((static_cast<uint32_t>(green) & 0xFFu) << 8) |
                                ((static_cast<uint32_t>(red) & 0xFFu) << 16);
-        const int column = static_cast<int>(x);
-        const int row = static_cast<int>(y);
-        uint32_t* const centre = picture + row * w + column;
-        uint32_t* const cross[5] = {centre - 1, centre, centre + 1, centre - w, centre + w};
-        for (uint32_t* target : cross)
-            *target = (*target & 0xFF000000u) | pixel;
-        if (pixel != 0)
-            engine.view->light.markCross(column, row);
+        engine.view->drawCross(static_cast<int>(x), static_cast<int>(y), pixel);
     }
 }
 

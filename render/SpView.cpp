@@ -18,6 +18,14 @@ namespace {
 // The buffers have spare pixels beyond the picture, as the windows' bitmaps expect.
 constexpr int allocationMargin = 5;
 
+// Room for a working picture of width x height pixels and the spare ones beyond it, times
+// scale (4 for a display picture), all zero.
+std::unique_ptr<uint32_t[]> newPicture(int width, int height, size_t scale) {
+    const size_t pixels =
+        scale * static_cast<size_t>(width + allocationMargin) * static_cast<size_t>(height + allocationMargin);
+    return std::unique_ptr<uint32_t[]>(new uint32_t[pixels]());
+}
+
 struct ProcessorFeatures {
     bool mmx = false, sse2 = false, ssse3 = false, avx2 = false;
 };
@@ -72,10 +80,10 @@ BlurStretch stretchOf(BlurPath path, bool keepByte3) {
         if (keepByte3)
             return blurPassOnePixelPortable;
 #if PYROLUME_X86
-        return blurPassOnePixelMmx;
-#else
-        return blurPassPlain;  // without x86 there is no MMX form: the packed routines' pass is the plain one
+        if (mmxPresent)
+            return blurPassOnePixelMmx;
 #endif
+        return blurPassPlain;  // the MMX form's bytes, without MMX instructions
     case BlurPath::plain:
         return blurPassPlain;
 #if PYROLUME_X86
@@ -86,29 +94,13 @@ BlurStretch stretchOf(BlurPath path, bool keepByte3) {
     case BlurPath::avx2:
         return blurPassAvx2;
 #else
-    case BlurPath::sse2:       // never chosen: blurPathRuns says no
+    case BlurPath::sse2:  // never chosen: blurPathRuns says no
     case BlurPath::ssse3:
     case BlurPath::avx2:
         break;
 #endif
     }
     return blurPassPlain;
-}
-
-// One blur pass along the chosen path, doubled into the display pixels of half.
-void blurPass(SpView& view, DisplayHalf half, bool keepByte3) {
-    uint32_t* const display =
-        half == DisplayHalf::none ? nullptr : view.displayBuffer + displayStartOf(half, view.workWidth);
-    const BlurPassJob job{view.workBuffer, view.workWidth, view.workHeight, display, keepByte3, 0, 0};
-    view.light.blurPass(job, stretchOf(blurPath(), keepByte3), half, view.skipBlack != 0);
-}
-
-void packedBlurPass(SpView& view, DisplayHalf half) {
-    blurPass(view, half, false);
-}
-
-void portableBlurPass(SpView& view, DisplayHalf half) {
-    blurPass(view, half, true);
 }
 
 // The path in force; the first use chooses it.
@@ -152,94 +144,75 @@ void setBlurPath(BlurPath path) {
     chosenBlurPath() = path;
 }
 
-SpView::SpView(int width, int height, int hasDisplay_) {
+SpView::SpView(int width, int height, int hasDisplay_)
+    : work_(newPicture(width / 2, height / 2, 1)),
+      display_(hasDisplay_ ? newPicture(width / 2, height / 2, 4) : nullptr),
+      workWidth(width / 2),
+      workHeight(height / 2),
+      frameCount(0),
+      workBuffer(work_.get()),
+      displayBuffer(display_.get()),
+      hasDisplay(hasDisplay_),
+      interlaced(0),
+      skipDisplay(0),
+      skipBlack(1) {
     seedRandomFromClock();
-    frameCount = 0;
-    interlaced = 0;
-    skipDisplay = 0;
-    skipBlack = 1;
-    hasDisplay = hasDisplay_;
-    workWidth = width / 2;
-    workHeight = height / 2;
-    const size_t workPixels =
-        static_cast<size_t>(workWidth + allocationMargin) * static_cast<size_t>(workHeight + allocationMargin);
-    // Held until everything the view needs exists, so that running out of memory for a
-    // later part doesn't lose the earlier ones.
-    std::unique_ptr<uint32_t[]> work(new uint32_t[workPixels]());
-    std::unique_ptr<uint32_t[]> display(hasDisplay ? new uint32_t[4 * workPixels]() : nullptr);
-    light.reset(workWidth, workHeight);
-    workBuffer = work.release();
-    displayBuffer = display.release();
+    light_.reset(workWidth, workHeight);
     mmxPresent = queryProcessor().mmx ? 1 : 0;
-}
-
-SpView::~SpView() {
-    delete[] workBuffer;
-    delete[] displayBuffer;
 }
 
 void SpView::filterFrame() {
     // The count wraps around and keeps alternating.
     frameCount = wrapAdd(frameCount, 1);
-    if (hasDisplay && skipDisplay) {
-        // As the routine below would, in the same order, only without display rows.
-        if (mmxPresent)
-            packedBlurPass(*this, DisplayHalf::none);
-        else
-            portableBlurPass(*this, DisplayHalf::none);
-        clearEdgeRows();
-        return;
-    }
-    if (!mmxPresent) {
-        if (hasDisplay)
-            blurPortable();
-        return;
-    }
-    if (!hasDisplay)
+    if (!hasDisplay) {
         blurOnly();
-    else if (interlaced)
+    } else if (skipDisplay) {
+        // As the routine below would, in the same order, only without display rows.
+        blurPass(DisplayHalf::none, !mmxPresent);
+        clearEdgeRows();
+    } else if (!mmxPresent) {
+        blurPortable();
+    } else if (interlaced || frameCount % 2 == 0) {
         blurEvenRows();
-    else if (frameCount % 2 != 0)
+    } else {
         blurOddRows();
-    else
-        blurEvenRows();
+    }
 }
 
-void SpView::picturesWritten() {
-    light.markWhole();
-}
-
-DisplayRows SpView::takeDisplayRowsWritten() {
-    return light.takeDisplayRowsWritten();
+void SpView::blurPass(DisplayHalf half, bool keepByte3) {
+    uint32_t* const display = half == DisplayHalf::none ? nullptr : display_.get() + displayStartOf(half, workWidth);
+    const BlurPassJob job{work_.get(), workWidth, workHeight, display, keepByte3, 0, 0};
+    light_.blurPass(job, stretchOf(blurPath(), keepByte3), half, skipBlack != 0);
 }
 
 void SpView::clearEdgeRows() {
     if (workWidth <= 0 || workHeight <= 0)
         return;
-    light.clearedEdgeRows();
-    uint32_t* const lastRow = workBuffer + static_cast<ptrdiff_t>(workHeight - 1) * workWidth;
+    light_.clearedEdgeRows();
+    uint32_t* const firstRow = work_.get();
+    uint32_t* const lastRow = firstRow + static_cast<ptrdiff_t>(workHeight - 1) * workWidth;
     for (int x = 0; x < workWidth; ++x) {
-        workBuffer[x] = 0;
+        firstRow[x] = 0;
         lastRow[x] = 0;
     }
 }
 
 void SpView::blurOddRows() {
-    packedBlurPass(*this, DisplayHalf::odd);
+    blurPass(DisplayHalf::odd, false);
     clearEdgeRows();
 }
 
 void SpView::blurEvenRows() {
-    packedBlurPass(*this, DisplayHalf::even);
+    blurPass(DisplayHalf::even, false);
     clearEdgeRows();
 }
 
 void SpView::blurOnly() {
     clearEdgeRows();
-    packedBlurPass(*this, DisplayHalf::none);
+    blurPass(DisplayHalf::none, false);
 }
 
 void SpView::blurPortable() {
-    portableBlurPass(*this, DisplayHalf::portable);
+    blurPass(DisplayHalf::portable, true);
     clearEdgeRows();
 }

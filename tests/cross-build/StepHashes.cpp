@@ -1,5 +1,5 @@
-// Prints a hash of the engine's particles and of both pictures after every step of a
-// fixed-seed run, for each preset, picture size and filter path below: one line per
+// Prints a hash of the engine's particles and of the pictures after every step of a
+// fixed-seed run, for each preset, picture size, look and filter path below: one line per
 // step. Every build (native, Windows, arm64) must print the same lines.
 #include <cinttypes>
 #include <cstdio>
@@ -33,12 +33,16 @@ const PictureSize sizes[] = {{320, 240}, {300, 300}};
 
 struct FilterPath {
     const char* name;
-    int mmx;
+    int mmx;  // -1: as the processor says, with its fastest path
     bool onePixel;
 };
 
-// The MMX family on a processor without MMX runs the plain code of that family.
-const FilterPath paths[] = {{"fast", 1, false}, {"mmx", 1, true}, {"portable", 0, true}};
+// The MMX family on a processor without MMX runs the plain code of that family; without
+// MMX ("portable") the display looks run the portable routine, the preview the plain code
+// of the MMX family. "own" is each processor's own choice, which differs between the
+// builds (x86 has MMX, arm64 hasn't): only the preview, whose picture is the same with
+// MMX and without, runs it.
+const FilterPath paths[] = {{"fast", 1, false}, {"mmx", 1, true}, {"portable", 0, true}, {"own", -1, false}};
 
 // FNV-1a over 32-bit words, four lanes side by side so that it stays quick under an emulator.
 class Hash {
@@ -62,15 +66,25 @@ private:
     uint64_t lanes[4] = {14695981039346656037u, 14695981039346656037u, 14695981039346656037u, 14695981039346656037u};
 };
 
-void runCase(const Preset& preset, const PictureSize& size, const FilterPath& path) {
-    SpView view(size.width, size.height, 1);
+// The looks with a display picture (the dialog's and the full-screen saver's) and without
+// one (the small preview's).
+struct Look {
+    const char* name;
+    int hasDisplay;
+};
+
+const Look looks[] = {{"display", 1}, {"preview", 0}};
+
+void runCase(const Preset& preset, const PictureSize& size, const Look& look, const FilterPath& path) {
+    SpView view(size.width, size.height, look.hasDisplay);
     seedRandom(seed);
     Pyrolux engine(&view, 1);
     if (preset.slot >= 0) {
         engine.randomPreset = 0;
         engine.applyPresetSlot(preset.slot);
     }
-    mmxPresent = path.mmx;
+    if (path.mmx >= 0)
+        mmxPresent = path.mmx;
     setBlurPath(path.onePixel ? BlurPath::onePixel : fastestBlurPath());
     const size_t workPixels = static_cast<size_t>(view.workWidth) * view.workHeight;
     const size_t particles = static_cast<size_t>(engine.particleCount);
@@ -82,9 +96,10 @@ void runCase(const Preset& preset, const PictureSize& size, const FilterPath& pa
                                   static_cast<const void*>(engine.colour), static_cast<const void*>(engine.delay)})
             particleHash.add(array, particles * 4);
         pictureHash.add(view.workBuffer, workPixels * sizeof(uint32_t));
-        pictureHash.add(view.displayBuffer, 4 * workPixels * sizeof(uint32_t));
-        std::printf("%s %dx%d %s %d particles %016" PRIx64 " pictures %016" PRIx64 "\n", preset.name, size.width,
-                    size.height, path.name, step, particleHash.value(), pictureHash.value());
+        if (view.displayBuffer)
+            pictureHash.add(view.displayBuffer, 4 * workPixels * sizeof(uint32_t));
+        std::printf("%s %dx%d %s %s %d particles %016" PRIx64 " pictures %016" PRIx64 "\n", preset.name, size.width,
+                    size.height, look.name, path.name, step, particleHash.value(), pictureHash.value());
     }
 }
 
@@ -93,8 +108,12 @@ void runCase(const Preset& preset, const PictureSize& size, const FilterPath& pa
 int main() {
     for (const Preset& preset : presets) {
         for (const PictureSize& size : sizes) {
-            for (const FilterPath& path : paths)
-                runCase(preset, size, path);
+            for (const Look& look : looks) {
+                for (const FilterPath& path : paths) {
+                    if (path.mmx >= 0 || !look.hasDisplay)
+                        runCase(preset, size, look, path);
+                }
+            }
         }
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -168,7 +168,7 @@ TEST(BlackSkip, FamiliesAndTheSwitchTakingTurns) {
     }
 }
 
-// Pictures written from outside the engine, said so, are filtered as if nothing were known.
+// Pictures written from outside the engine are filtered as if nothing were known.
 TEST(BlackSkip, PicturesWrittenFromOutsideAreFilteredWhole) {
     const FilterChoiceRestorer restore;
     SpView skipping(64, 48, 1), full(64, 48, 1);
@@ -176,9 +176,10 @@ TEST(BlackSkip, PicturesWrittenFromOutsideAreFilteredWhole) {
     mmxPresent = 1;
     for (int frame = 0; frame < 4; ++frame) {
         for (SpView* view : {&skipping, &full}) {
-            view->workBuffer[(3 + frame) * view->workWidth + 20 + 3 * frame] = 0x00FFFFFFu;
-            view->displayBuffer[7 * 2 * view->workWidth + 40] = 0x00808080u;
-            view->picturesWritten();
+            view->writePictures([&](uint32_t* workPicture, uint32_t* displayPicture) {
+                workPicture[(3 + frame) * view->workWidth + 20 + 3 * frame] = 0x00FFFFFFu;
+                displayPicture[7 * 2 * view->workWidth + 40] = 0x00808080u;
+            });
             view->filterFrame();
         }
         const size_t work = allocatedPixels(full);

@@ -81,17 +81,17 @@ struct ViewPair {
     ViewPair(int w, int h, int hasDisplay, PictureMaker make, uint32_t seed)
         : reference(2 * w, 2 * h, hasDisplay), fast(2 * w, 2 * h, hasDisplay) {
         const size_t pixels = allocatedWorkPixels(reference);
-        for (size_t k = 0; k < pixels; ++k) {
-            const int x = static_cast<int>(k % w);
-            const int y = static_cast<int>(k / w);
-            reference.workBuffer[k] = make(x, y, w, seed);
-        }
-        std::memcpy(fast.workBuffer, reference.workBuffer, pixels * sizeof(uint32_t));
-        if (hasDisplay) {
-            for (size_t k = 0; k < 4 * pixels; ++k)
-                reference.displayBuffer[k] = 0xA5000000u ^ static_cast<uint32_t>(k * 2654435761u);
-            std::memcpy(fast.displayBuffer, reference.displayBuffer, 4 * pixels * sizeof(uint32_t));
-        }
+        reference.writePictures([&](uint32_t* work, uint32_t* display) {
+            for (size_t k = 0; k < pixels; ++k)
+                work[k] = make(static_cast<int>(k % w), static_cast<int>(k / w), w, seed);
+            for (size_t k = 0; display && k < 4 * pixels; ++k)
+                display[k] = 0xA5000000u ^ static_cast<uint32_t>(k * 2654435761u);
+        });
+        fast.writePictures([&](uint32_t* work, uint32_t* display) {
+            std::memcpy(work, reference.workBuffer, pixels * sizeof(uint32_t));
+            if (display)
+                std::memcpy(display, reference.displayBuffer, 4 * pixels * sizeof(uint32_t));
+        });
     }
 
     // As the engine draws between frames: a few new pixels, the same in both.
@@ -99,10 +99,10 @@ struct ViewPair {
         const int n = reference.workWidth * reference.workHeight;
         for (int dot = 0; dot < 3; ++dot) {
             const int k = static_cast<int>(nextRandom(seed) % static_cast<uint32_t>(n));
-            reference.workBuffer[k] = fast.workBuffer[k] = nextRandom(seed);
+            const uint32_t value = nextRandom(seed);
+            for (SpView* view : {&reference, &fast})
+                view->writePictures([k, value](uint32_t* work, uint32_t*) { work[k] = value; });
         }
-        reference.picturesWritten();
-        fast.picturesWritten();
     }
 
     // The first differing pixel, or an empty text.
@@ -169,7 +169,7 @@ struct FrameCase {
 };
 
 const FrameCase frameCases[] = {
-    {1, 1, 0}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 1, 1},
+    {1, 1, 0}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 0},
 };
 
 // filterFrame as the windows call it, alternating routines from frame to frame.

@@ -57,10 +57,12 @@ struct EngineFixture : testing::Test {
         engine->posY[0] = y;
         engine->velX[0] = 0;
         engine->velY[0] = 0;
-        std::memset(view.workBuffer, 0, sizeof(uint32_t) * view.workWidth * view.workHeight);
+        view.writePictures([this](uint32_t* work, uint32_t*) {
+            std::memset(work, 0, sizeof(uint32_t) * view.workWidth * view.workHeight);
+        });
     }
 
-    uint32_t& pixel(int x, int y) { return view.workBuffer[y * view.workWidth + x]; }
+    uint32_t pixel(int x, int y) const { return view.workBuffer[y * view.workWidth + x]; }
 };
 
 // Slot k's bytes, as the settings file carries them: slot k begins at byte 255 * k.
@@ -345,9 +347,11 @@ TEST_F(EngineFixture, FadingAndTheDrawnCross) {
         isolateFirstParticle(100.5f, 50.5f);
         engine->fadeStep = c.fadeStep;
         engine->colour[0] = c.colourBefore;
-        for (int y = 49; y <= 51; ++y)
-            for (int x = 99; x <= 101; ++x)
-                pixel(x, y) = 0xAB7F7F7Fu;
+        view.writePictures([this](uint32_t* work, uint32_t*) {
+            for (int y = 49; y <= 51; ++y)
+                for (int x = 99; x <= 101; ++x)
+                    work[y * view.workWidth + x] = 0xAB7F7F7Fu;
+        });
         engine->step();
         EXPECT_EQ(c.colourAfter, engine->colour[0]) << std::hex << c.colourBefore;
         const uint32_t cross = 0xAB000000u | c.drawn;

@@ -30,25 +30,31 @@ size_t allocatedWorkPixels(const SpView& view) {
     return static_cast<size_t>(view.workWidth + 5) * static_cast<size_t>(view.workHeight + 5);
 }
 
-uint32_t& workPixel(SpView& view, int x, int y) {
+uint32_t workPixel(const SpView& view, int x, int y) {
     return view.workBuffer[y * view.workWidth + x];
 }
 
-uint32_t& displayPixel(SpView& view, int x, int y) {
+uint32_t displayPixel(const SpView& view, int x, int y) {
     return view.displayBuffer[y * 2 * view.workWidth + x];
+}
+
+void setWorkPixel(SpView& view, int x, int y, uint32_t value) {
+    view.writePictures([&](uint32_t* work, uint32_t*) { work[y * view.workWidth + x] = value; });
 }
 
 // A fixed pseudo-random picture, every byte used.
 void fillWork(SpView& view, uint32_t seed) {
-    for (int k = 0; k < view.workWidth * view.workHeight; ++k) {
-        seed = seed * 1103515245u + 12345u;
-        view.workBuffer[k] = seed ^ (seed >> 13);
-    }
+    view.writePictures([&](uint32_t* work, uint32_t*) {
+        for (int k = 0; k < view.workWidth * view.workHeight; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            work[k] = seed ^ (seed >> 13);
+        }
+    });
 }
 
 void fillDisplay(SpView& view, uint32_t value) {
-    for (size_t k = 0; k < 4 * allocatedWorkPixels(view); ++k)
-        view.displayBuffer[k] = value;
+    view.writePictures(
+        [&](uint32_t*, uint32_t* display) { std::fill_n(display, 4 * allocatedWorkPixels(view), value); });
 }
 
 TEST(SpView, ConstructionSizesAndZeroBuffers) {
@@ -84,7 +90,7 @@ TEST(SpView, BlurOfOneBrightByte) {
     for (const NamedRoutine& routine : allRoutines) {
         for (int byte = 0; byte < 4; ++byte) {
             SpView view(16, 16, 1);
-            workPixel(view, 3, 3) = 255u << (8 * byte);
+            setWorkPixel(view, 3, 3, 255u << (8 * byte));
             (view.*routine.run)();
             const bool blurred = byte < 3 || routine.mmx;
             for (int y = 0; y < 8; ++y) {
@@ -204,8 +210,8 @@ TEST(SpView, EdgeRowsAreCleared) {
     const int bleedInto11[] = {50, 50, 0, 50};  // in the order of allRoutines
     for (size_t r = 0; r < sizeof allRoutines / sizeof allRoutines[0]; ++r) {
         SpView view(16, 16, 1);
-        workPixel(view, 1, 0) = 0xC8C8C8C8u;
-        workPixel(view, 5, 7) = 0x64646464u;
+        setWorkPixel(view, 1, 0, 0xC8C8C8C8u);
+        setWorkPixel(view, 5, 7, 0x64646464u);
         (view.*allRoutines[r].run)();
         for (int x = 0; x < 8; ++x) {
             EXPECT_EQ(0u, workPixel(view, x, 0)) << allRoutines[r].name;
@@ -221,8 +227,8 @@ struct ChoiceCase {
 };
 
 const ChoiceCase choiceCases[] = {
-    {0, 1, 0, 0, "blurPortable"}, {0, 1, 1, 1, "blurPortable"}, {0, 0, 0, 0, "nothing"},
-    {0, 0, 1, 1, "nothing"},      {1, 0, 0, 0, "blurOnly"},     {1, 0, 1, 1, "blurOnly"},
+    {0, 1, 0, 0, "blurPortable"}, {0, 1, 1, 1, "blurPortable"}, {0, 0, 0, 0, "blurOnly"},
+    {0, 0, 1, 1, "blurOnly"},     {1, 0, 0, 0, "blurOnly"},     {1, 0, 1, 1, "blurOnly"},
     {1, 1, 1, 0, "blurEvenRows"}, {1, 1, 1, 1, "blurEvenRows"}, {1, 1, 0, 0, "blurOddRows"},
     {1, 1, 0, 1, "blurEvenRows"}, {1, 1, 0, -2, "blurOddRows"}, {1, 1, 0, INT_MAX, "blurEvenRows"},
 };
@@ -251,8 +257,7 @@ TEST(SpView, FilterFrameChoosesTheRoutine) {
         view.interlaced = c.interlaced;
         view.frameCount = c.frameCountBefore;
         const int n = view.workWidth * view.workHeight;
-        for (int k = 0; k < n; ++k)
-            view.workBuffer[k] = 0x40404040u;
+        view.writePictures([n](uint32_t* work, uint32_t*) { std::fill_n(work, n, 0x40404040u); });
         const std::vector<uint32_t> before(view.workBuffer, view.workBuffer + n);
 
         view.filterFrame();

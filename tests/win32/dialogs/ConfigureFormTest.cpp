@@ -294,8 +294,10 @@ TEST_F(ConfigureFormTest, PreviewShowsThroughTheFrame) {
     dialog().Timer1.setEnabled(false);
     ASSERT_TRUE(pumpUntilPainted(dialog().handle()));
     SpView& view = *dialog().bursts.view();
-    for (int i = 0; i < 300 * 300; ++i)
-        view.displayBuffer[i] = 0x204060u + static_cast<uint32_t>(i % 300);
+    view.writePictures([](uint32_t*, uint32_t* display) {
+        for (int i = 0; i < 300 * 300; ++i)
+            display[i] = 0x204060u + static_cast<uint32_t>(i % 300);
+    });
     dialog().FormPaint();
     for (POINT p : {POINT{0, 0}, POINT{299, 0}, POINT{150, 150}, POINT{0, 299}, POINT{299, 299}}) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
