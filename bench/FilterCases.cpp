@@ -18,7 +18,7 @@ struct NamedPath {
 
 const NamedPath allPaths[] = {
     {"onePixel", BlurPath::onePixel}, {"plain", BlurPath::plain}, {"sse2", BlurPath::sse2},
-    {"ssse3", BlurPath::ssse3},       {"avx2", BlurPath::avx2},
+    {"ssse3", BlurPath::ssse3},       {"avx2", BlurPath::avx2},   {"avx512", BlurPath::avx512},
 };
 
 struct NamedRoutine {

@@ -46,3 +46,4 @@ void blurPassPlain(const BlurPassJob& job);
 void blurPassSse2(const BlurPassJob& job);
 void blurPassSsse3(const BlurPassJob& job);
 void blurPassAvx2(const BlurPassJob& job);
+void blurPassAvx512(const BlurPassJob& job);

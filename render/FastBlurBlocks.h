@@ -38,32 +38,45 @@ void storeBlock(uint32_t* p, int k, uint32_t* display, __m128i block) {
 template <int n>
 struct Amount {};
 
-// The block step, written once for any lane type V that offers add16, shiftLeft16,
-// shiftRight16 and alignPixels (the block made of the previous block's last n pixels and
-// this block's first 4 - n, lane by lane).
+// The weighted sums of the block step, written once for any lane type V that offers
+// add16, shiftLeft16 and alignPixels (the block made of the previous block's last n pixels
+// and this block's first ones, lane by lane), whatever the block's size.
 template <class V>
-struct SlidingBlock {
-    V sums;     // c of the previous block
-    V spans;    // 4 c[k] + c[k - 1] of the previous block
-    V results;  // x of the previous block
+struct FoldedSums {
+    V sums;   // c of the previous block
+    V spans;  // 4 c[k] + c[k - 1] of the previous block
 
     // Before the first block only the left neighbour x is known: the state of a
-    // previous block whose last result is x and whose other lanes fold in nothing.
-    // With c[k - 1] = 4x and x[k - 4] = c[k - 3] = c[k - 2] = 0 the folded sums give
-    // exactly the one-step ones (64x in the first lane, 16x, 4x and x after it).
-    explicit SlidingBlock(V leftInLastLane)
-        : sums(shiftLeft16(leftInLastLane, Amount<2>())),
-          spans(shiftLeft16(leftInLastLane, Amount<4>())),
-          results(leftInLastLane) {}
+    // previous block whose last lane folds in c[k - 1] = 4x and nothing else; with
+    // x[k - 4] = c[k - 3] = c[k - 2] = 0 the folded sums give exactly the one-step ones
+    // (64x in the first lane, 16x, 4x and x after it).
+    explicit FoldedSums(V leftInLastLane)
+        : sums(shiftLeft16(leftInLastLane, Amount<2>())), spans(shiftLeft16(leftInLastLane, Amount<4>())) {}
+
+    // Takes the block's c and returns 64 c[k] + 16 c[k - 1] + 4 c[k - 2] + c[k - 3] in
+    // each lane.
+    V weigh(V c) {
+        const V newSpans = add16(shiftLeft16(c, Amount<2>()), alignPixels(c, sums, Amount<1>()));
+        const V weighted = add16(shiftLeft16(newSpans, Amount<4>()), alignPixels(newSpans, spans, Amount<2>()));
+        sums = c;
+        spans = newSpans;
+        return weighted;
+    }
+};
+
+// The block step of blocks of four pixels: x[k - 4] is the same lane of the previous
+// block, so each lane advances on its own.
+template <class V>
+struct SlidingBlock {
+    FoldedSums<V> folded;
+    V results;  // x of the previous block
+
+    explicit SlidingBlock(V leftInLastLane) : folded(leftInLastLane), results(leftInLastLane) {}
 
     // Takes the block's c and returns the 16-bit totals x[k - 4] + 64 c[k] + 16 c[k - 1] +
     // 4 c[k - 2] + c[k - 3], whose upper bytes are the block's results.
     V advance(V c) {
-        const V newSpans = add16(shiftLeft16(c, Amount<2>()), alignPixels(c, sums, Amount<1>()));
-        const V weighted = add16(shiftLeft16(newSpans, Amount<4>()), alignPixels(newSpans, spans, Amount<2>()));
-        const V totals = add16(results, weighted);
-        sums = c;
-        spans = newSpans;
+        const V totals = add16(results, folded.weigh(c));
         results = shiftRight16(totals, Amount<8>());
         return totals;
     }
@@ -71,11 +84,11 @@ struct SlidingBlock {
 
 // The blocks of a display row for a lane type: Lanes(left) starts the chain from the flat
 // left neighbour, and blurBlock<keepByte3, withDisplay>(p, k, w, display) blurs the block
-// p[k .. k + 3] and stores its results in the picture and, each twice, at display.
-template <class Lanes>
+// p[k .. k + blockPixels - 1] and stores its results in the picture and, each twice, at
+// display. A block's upper neighbours are all finished once the width is at least
+// blockPixels, which a block that fits in a display row guarantees.
+template <class Lanes, int blockPixels = 4>
 struct BlocksOf {
-    static constexpr int blockPixels = 4;
-
     template <bool keepByte3, bool withDisplay>
     static int blurRow(uint32_t* p, int k, int rowEnd, int w, uint32_t*& display, uint32_t& left) {
         if (rowEnd - k < blockPixels)

@@ -27,7 +27,7 @@ std::unique_ptr<uint32_t[]> newPicture(int width, int height, size_t scale) {
 }
 
 struct ProcessorFeatures {
-    bool mmx = false, sse2 = false, ssse3 = false, avx2 = false;
+    bool mmx = false, sse2 = false, ssse3 = false, avx2 = false, avx512 = false;
 };
 
 #if PYROLUME_X86
@@ -40,7 +40,11 @@ constexpr unsigned ssse3FeatureBit = 1u << 9;   // leaf 1, ECX
 constexpr unsigned osSavesStateBit = 1u << 27;  // leaf 1, ECX: XGETBV available
 constexpr unsigned avxFeatureBit = 1u << 28;    // leaf 1, ECX
 constexpr unsigned avx2FeatureBit = 1u << 5;    // leaf 7, EBX
-constexpr unsigned sseAndAvxStateSaved = 0x6;   // XCR0 bits 1 and 2
+// The AVX-512 path's sets: F, BW and VL (leaf 7, EBX) and VBMI (leaf 7, ECX).
+constexpr unsigned avx512FeatureBits = 1u << 16 | 1u << 30 | 1u << 31;
+constexpr unsigned avx512VbmiFeatureBit = 1u << 1;
+constexpr unsigned sseAndAvxStateSaved = 0x6;  // XCR0 bits 1 and 2
+constexpr unsigned avx512StateSaved = 0xE0;    // XCR0 bits 5 to 7: mask and 512-bit registers
 
 // Extended register state the operating system saves on a thread switch (XCR0).
 unsigned savedRegisterState() {
@@ -58,11 +62,16 @@ ProcessorFeatures queryProcessor() {
     features.mmx = (edx & mmxFeatureBit) != 0;
     features.sse2 = (edx & sse2FeatureBit) != 0;
     features.ssse3 = features.sse2 && (ecx & ssse3FeatureBit) != 0;
-    const bool avxUsable = (ecx & osSavesStateBit) != 0 && (ecx & avxFeatureBit) != 0 &&
-                           (savedRegisterState() & sseAndAvxStateSaved) == sseAndAvxStateSaved;
-    unsigned ebx7 = 0;
-    if (avxUsable && __get_cpuid_count(cpuidExtendedFeatureLeaf, 0, &eax, &ebx7, &ecx, &edx))
-        features.avx2 = (ebx7 & avx2FeatureBit) != 0;
+    if ((ecx & osSavesStateBit) == 0 || (ecx & avxFeatureBit) == 0)
+        return features;
+    const unsigned saved = savedRegisterState();
+    unsigned ebx7 = 0, ecx7 = 0;
+    if ((saved & sseAndAvxStateSaved) != sseAndAvxStateSaved ||
+        !__get_cpuid_count(cpuidExtendedFeatureLeaf, 0, &eax, &ebx7, &ecx7, &edx))
+        return features;
+    features.avx2 = (ebx7 & avx2FeatureBit) != 0;
+    features.avx512 = features.avx2 && (saved & avx512StateSaved) == avx512StateSaved &&
+                      (ebx7 & avx512FeatureBits) == avx512FeatureBits && (ecx7 & avx512VbmiFeatureBit) != 0;
     return features;
 }
 #else
@@ -93,10 +102,13 @@ BlurStretch stretchOf(BlurPath path, bool keepByte3) {
         return blurPassSsse3;
     case BlurPath::avx2:
         return blurPassAvx2;
+    case BlurPath::avx512:
+        return blurPassAvx512;
 #else
     case BlurPath::sse2:  // never chosen: blurPathRuns says no
     case BlurPath::ssse3:
     case BlurPath::avx2:
+    case BlurPath::avx512:
         break;
 #endif
     }
@@ -123,12 +135,14 @@ bool blurPathRuns(BlurPath path) {
         return features.ssse3;
     case BlurPath::avx2:
         return features.avx2;
+    case BlurPath::avx512:
+        return features.avx512;
     }
     return false;
 }
 
 BlurPath fastestBlurPath() {
-    const BlurPath fastestFirst[] = {BlurPath::avx2, BlurPath::ssse3, BlurPath::sse2};
+    const BlurPath fastestFirst[] = {BlurPath::avx512, BlurPath::avx2, BlurPath::ssse3, BlurPath::sse2};
     for (BlurPath path : fastestFirst) {
         if (blurPathRuns(path))
             return path;

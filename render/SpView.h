@@ -16,11 +16,12 @@ extern int mmxPresent;
 
 // How the filter routines compute; every path gives the same bytes. onePixel is the
 // routines' defining form, one pixel at a time, reading each left neighbour back from
-// the picture. The others are fast: plain in integer code for any processor; sse2, ssse3
-// and avx2 with those instruction sets, only where the processor has them. Where
+// the picture. The others are fast: plain in integer code for any processor; sse2, ssse3,
+// avx2 and avx512 (with BW, VL and VBMI) with those instruction sets, only where the
+// processor has them. Where
 // mmxPresent is 0 the MMX routines compute along the plain path even when onePixel is
 // chosen, as there may be no MMX instructions to run.
-enum class BlurPath { onePixel, plain, sse2, ssse3, avx2 };
+enum class BlurPath { onePixel, plain, sse2, ssse3, avx2, avx512 };
 
 // Whether this processor (and its operating system) can run a path.
 bool blurPathRuns(BlurPath path);

@@ -31,10 +31,8 @@ struct NamedPath {
 };
 
 const NamedPath fastPaths[] = {
-    {"plain", BlurPath::plain},
-    {"sse2", BlurPath::sse2},
-    {"ssse3", BlurPath::ssse3},
-    {"avx2", BlurPath::avx2},
+    {"plain", BlurPath::plain}, {"sse2", BlurPath::sse2},     {"ssse3", BlurPath::ssse3},
+    {"avx2", BlurPath::avx2},   {"avx512", BlurPath::avx512},
 };
 
 void PrintTo(const NamedPath& path, std::ostream* os) {
