@@ -6,7 +6,14 @@
 # pyrolume_exports(target folder): target offers folder's headers to itself and, for a
 # library, to its dependents. The include root is a directory in the build tree holding
 # one link, named folder (a path such as tests/e2e/win32-helpers for a deeper one), to the sources.
+#
+# A folder of the tree's top whose headers a target offers is a layer: the test
+# layer_boundaries reads the layers and what they link from these records.
 function(pyrolume_exports target folder)
+  if(NOT folder MATCHES "^tests(/|$)")
+    set_property(GLOBAL APPEND PROPERTY PYROLUME_LAYER_TARGETS ${target})
+    set_property(GLOBAL PROPERTY PYROLUME_LAYER_OF_${target} ${folder})
+  endif()
   set(root ${PROJECT_BINARY_DIR}/exports/${folder})
   get_filename_component(parent ${root}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
