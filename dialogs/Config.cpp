@@ -17,6 +17,7 @@
 #include "ui/Application.h"
 #include "ui/Clock.h"
 #include "ui/CodePage.h"
+#include "ui/Dpi.h"
 #include "ui/PictureOutput.h"
 
 TConfigureForm* ConfigureForm = nullptr;
@@ -288,8 +289,15 @@ void TConfigureForm::FormPaint() {
     const SpView* view = bursts.view();
     if (!view)
         return;
-    ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight,
-                    ui::PictureDestination::at(previewLeft, previewTop));
+    // At another DPI than 96 the picture is enlarged as it goes: a burst keeps its size
+    // against the frame, and the moving picture costs no more to make.
+    const RECT preview = scaled(RECT{previewLeft, previewTop, previewLeft + previewSize, previewTop + previewSize});
+    const ui::PictureDestination destination =
+        dpi() == ui::designDpi
+            ? ui::PictureDestination::at(previewLeft, previewTop)
+            : ui::PictureDestination::stretchedOver(preview.left, preview.top, preview.right - preview.left,
+                                                    preview.bottom - preview.top);
+    ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight, destination);
 }
 
 void TConfigureForm::slidersEdited() {

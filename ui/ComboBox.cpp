@@ -14,7 +14,23 @@ constexpr int listTextMargin = 3;
 ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color, int dropDownRows)
     : Control(parent, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, bounds, font, color),
       dropDownRows_(dropDownRows),
-      closedHeight_(bounds.height) {
+      designClosedHeight_(bounds.height),
+      closedHeight_(scaled(bounds.height)) {
+    fitClosedHeight();
+    COMBOBOXINFO parts = {};
+    parts.cbSize = sizeof parts;
+    if (GetComboBoxInfo(handle(), &parts) && parts.hwndList)
+        adoptWindow(parts.hwndList);
+    fitDroppedHeight();
+}
+
+void ComboBox::rescaled() {
+    closedHeight_ = scaled(designClosedHeight_);
+    fitClosedHeight();
+    fitDroppedHeight();
+}
+
+void ComboBox::fitClosedHeight() {
     // The closed height follows the selection field's height, which the font sets: bring
     // it back to the designed one. The height the field is given and the one it reports
     // may differ by its padding, so the closed height itself guides a second correction.
@@ -28,12 +44,6 @@ ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF
         fieldHeight += difference;
         SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
     }
-
-    COMBOBOXINFO parts = {};
-    parts.cbSize = sizeof parts;
-    if (GetComboBoxInfo(handle(), &parts) && parts.hwndList)
-        adoptWindow(parts.hwndList);
-    fitDroppedHeight();
 }
 
 int ComboBox::count() const {

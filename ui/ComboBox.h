@@ -10,7 +10,7 @@ namespace ui {
 
 class ComboBox : public Control {
 public:
-    // bounds.height is the height of the closed list.
+    // bounds.height is the height of the closed list, designed at 96 DPI.
     ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color, int dropDownRows = 8);
 
     int count() const;
@@ -33,11 +33,14 @@ public:
 
 private:
     void command(WORD code) override;
+    void fitClosedHeight();
     void fitDroppedHeight();
     void fitDroppedWidth();
+    void rescaled() override;
 
     int dropDownRows_;
-    int closedHeight_;
+    int designClosedHeight_;
+    int closedHeight_;  // at the control's DPI
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <vector>
 #include "ui/Application.h"
+#include "ui/Dpi.h"
 #include "ui/WindowClass.h"
 
 namespace ui {
@@ -11,13 +12,21 @@ namespace {
 const char controlProperty[] = "PyrolumeControl";
 const UINT_PTR parentSubclassId = 1;
 
+// Edges scaled, not sizes, so that controls that meet as designed meet at any DPI.
+RECT scaledEdges(const Bounds& bounds, int dpi) {
+    return {scaledToDpi(bounds.left, dpi), scaledToDpi(bounds.top, dpi), scaledToDpi(bounds.left + bounds.width, dpi),
+            scaledToDpi(bounds.top + bounds.height, dpi)};
+}
+
 }  // namespace
 
 Control::Control(HWND parent, const char* windowClass, const std::string& text, DWORD style, const Bounds& bounds,
                  const Font& font, COLORREF color, DWORD exStyle, bool unicode)
-    : font_(font), color_(color), brush_(CreateSolidBrush(color)) {
-    HWND window = createSubclassed(windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle,
-                                   bounds.left, bounds.top, bounds.width, bounds.height, parent, unicode);
+    : design_(bounds), dpi_(dpiOfFormAround(parent)), font_(font), color_(color), brush_(CreateSolidBrush(color)) {
+    const RECT place = scaledEdges(bounds, dpi_);
+    HWND window =
+        createSubclassed(windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle,
+                         place.left, place.top, place.right - place.left, place.bottom - place.top, parent, unicode);
     if (!window) {
         DeleteObject(brush_);
         throw std::runtime_error("Error creating window.");
@@ -25,7 +34,27 @@ Control::Control(HWND parent, const char* windowClass, const std::string& text, 
     adoptWindow(window);
     // Installing it again on the next control of the same parent changes nothing.
     SetWindowSubclass(parent, &Control::parentProcedure, parentSubclassId, 0);
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font_)), FALSE);
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontObject()), FALSE);
+}
+
+HFONT Control::fontObject() const {
+    return fontHandle(fontAtDpi(font_, dpi_));
+}
+
+int Control::scaled(int designLength) const {
+    return scaledToDpi(designLength, dpi_);
+}
+
+void Control::scaleTo(int dpi) {
+    if (!handle() || dpi == dpi_)
+        return;
+    dpi_ = dpi;
+    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontObject()), FALSE);
+    const RECT place = scaledEdges(design_, dpi_);
+    SetWindowPos(handle(), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    rescaled();
+    InvalidateRect(handle(), nullptr, TRUE);
 }
 
 Control::~Control() {
@@ -89,7 +118,7 @@ void Control::setColor(COLORREF color) {
 void Control::setFont(const Font& font) {
     font_ = font;
     if (handle())
-        SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(font)), TRUE);
+        SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontObject()), TRUE);
 }
 
 HBRUSH Control::colours(HDC dc) {
@@ -135,6 +164,10 @@ LRESULT CALLBACK Control::parentProcedure(HWND window, UINT message, WPARAM wPar
 }
 
 LRESULT Control::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == scaleMessage()) {
+        scaleTo(static_cast<int>(wParam));
+        return 0;
+    }
     if (message == WM_NCDESTROY)
         RemovePropA(handle(), controlProperty);
     return defaultMessage(message, wParam, lParam);

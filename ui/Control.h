@@ -29,15 +29,20 @@ public:
 
     COLORREF color() const { return color_; }
     void setColor(COLORREF color);
+    // The font as designed, at 96 DPI; the window draws with it at dpi().
     const Font& font() const { return font_; }
     void setFont(const Font& font);
+    // The DPI of the form the control is on; its place, size and font are their design
+    // values scaled to it.
+    int dpi() const { return dpi_; }
 
     // The hint shown while the pointer rests on the control; empty for none.
     void setHint(const std::string& text);
     std::string hint() const;
 
 protected:
-    // Makes the window. Throws std::runtime_error when the system refuses it.
+    // Makes the window at the place and size designed at 96 DPI, scaled to the DPI of the
+    // form the parent is on. Throws std::runtime_error when the system refuses it.
     Control(HWND parent, const char* windowClass, const std::string& text, DWORD style, const Bounds& bounds,
             const Font& font, COLORREF color, DWORD exStyle = 0, bool unicode = false);
 
@@ -53,6 +58,14 @@ protected:
     // A message to the window itself, seen before the system's procedure of its class;
     // what a control leaves goes on to Control::handleMessage.
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The control has taken a new DPI: its window is at its scaled place and size and has
+    // its font at that DPI; what depends on them (pictures, fitted sizes) follows here.
+    virtual void rescaled() {}
+    // The design font at the control's DPI, as the window draws it.
+    HFONT fontObject() const;
+    // A design length at the control's DPI.
+    int scaled(int designLength) const;
 
     // The window's text; empty once the window has been destroyed.
     std::string windowText() const;
@@ -70,6 +83,10 @@ private:
     static LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                             DWORD_PTR);
 
+    void scaleTo(int dpi);
+
+    Bounds design_;
+    int dpi_;
     Font font_;
     COLORREF color_;
     HBRUSH brush_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/Font.h"
 #include <map>
 #include <tuple>
+#include "ui/Dpi.h"
 
 namespace ui {
 
@@ -23,6 +24,16 @@ HFONT fontHandle(const Font& font) {
         handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     made.emplace(key, handle);
     return handle;
+}
+
+Font fontAtDpi(const Font& font, int dpi) {
+    if (dpi == designDpi)
+        return font;
+    Font scaled = font;
+    scaled.height = scaledToDpi(font.height, dpi);
+    if (scaled.name == "MS Sans Serif")
+        scaled.name = "Tahoma";
+    return scaled;
 }
 
 }  // namespace ui

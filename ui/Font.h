@@ -22,4 +22,10 @@ struct Font {
 // Never null: a face the system doesn't have is replaced by its nearest match.
 HFONT fontHandle(const Font& font);
 
+// A font designed at 96 DPI as it is drawn at dpi: its height scaled. "MS Sans Serif"
+// is a bitmap face whose few sizes don't follow the scale (at 144 and 192 DPI the
+// system gives it the same 20-pixel size), so at any other DPI it becomes Tahoma, the
+// outline face that took its place in the system's dialogs, with nearly its widths.
+Font fontAtDpi(const Font& font, int dpi);
+
 }  // namespace ui

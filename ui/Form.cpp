@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 #include "ui/Application.h"
+#include "ui/Dpi.h"
 
 namespace ui {
 
@@ -35,7 +36,7 @@ std::vector<HWND> disableOtherWindows(HWND keep) {
 
 }  // namespace
 
-Form::Form() : Color(GetSysColor(COLOR_BTNFACE)) {}
+Form::Form() : Color(GetSysColor(COLOR_BTNFACE)), dpi_(systemDpi()) {}
 
 Form::~Form() {
     // The derived part of this object is already gone: route nothing more to it.
@@ -126,6 +127,13 @@ bool Form::makeWindow() {
     windowStyles(style, exStyle);
     windowMade_ = createWindow(formClassName, Caption.c_str(), style, exStyle, left_, top_, width_, height_,
                                parented_ ? parentWindow_ : OwnerWindow) != nullptr;
+    // Made on a monitor of another DPI than the system's, it takes that one before
+    // anything is put on it.
+    if (windowMade_ && !parented_) {
+        const int monitorDpi = windowDpi(handle());
+        if (monitorDpi != dpi_)
+            applyDpi(monitorDpi, nullptr);
+    }
     return windowMade_;
 }
 
@@ -152,11 +160,48 @@ void Form::setBounds(int left, int top, int width, int height) {
 }
 
 void Form::setClientSize(int width, int height) {
+    designClientWidth_ = width;
+    designClientHeight_ = height;
     DWORD style, exStyle;
     windowStyles(style, exStyle);
-    RECT bounds = {0, 0, width, height};
-    AdjustWindowRectEx(&bounds, style, FALSE, exStyle);
+    const RECT bounds = outerRectForDpi(scaled(width), scaled(height), style, exStyle, dpi_);
     setBounds(left_, top_, bounds.right - bounds.left, bounds.bottom - bounds.top);
+}
+
+int Form::scaled(int designLength) const {
+    return scaledToDpi(designLength, dpi_);
+}
+
+RECT Form::scaled(const RECT& design) const {
+    return {scaled(design.left), scaled(design.top), scaled(design.right), scaled(design.bottom)};
+}
+
+namespace {
+
+BOOL CALLBACK scaleChild(HWND child, LPARAM dpi) {
+    SendMessageA(child, scaleMessage(), static_cast<WPARAM>(dpi), 0);
+    return TRUE;
+}
+
+}  // namespace
+
+// Windows of the form layer answer the scale message; the system's own windows (a
+// list a combo box drops down, a tooltip) are left to their owners.
+void Form::applyDpi(int dpi, const RECT* suggested) {
+    dpi_ = dpi;
+    if (suggested) {
+        RECT bounds = *suggested;
+        if (parented_ && GetParent(handle()))
+            MapWindowPoints(HWND_DESKTOP, GetParent(handle()), reinterpret_cast<POINT*>(&bounds), 2);
+        setBounds(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
+    } else if (designClientWidth_ > 0) {
+        setClientSize(designClientWidth_, designClientHeight_);
+    }
+    if (!handle())
+        return;
+    EnumChildWindows(handle(), &scaleChild, dpi);
+    application.guarded([this] { FormDpiChanged(); });
+    InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void Form::readBounds() {
@@ -304,6 +349,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOVE:
         readBounds();
+        return 0;
+    case WM_DPICHANGED:
+        applyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_SIZE:
         readBounds();

@@ -67,9 +67,16 @@ public:
 
     // Outer bounds; for a child window relative to its parent's client area.
     void setBounds(int left, int top, int width, int height);
-    // Makes the outer size fit a client area of this size with the BorderStyle in force;
-    // the top-left corner stays.
+    // Makes the outer size fit a client area of this design size (pixels at 96 DPI)
+    // scaled to the form's DPI, with the BorderStyle in force; the top-left corner stays.
+    // The client area keeps that design size when the DPI changes.
     void setClientSize(int width, int height);
+    // The DPI the form is laid out for: the system's until the window is made, then that
+    // of the monitor it is on, and the new one whenever the system says it changed.
+    int dpi() const { return dpi_; }
+    // A design length (pixels at 96 DPI) at the form's DPI.
+    int scaled(int designLength) const;
+    RECT scaled(const RECT& design) const;
     int left() const { return left_; }
     int top() const { return top_; }
     int width() const { return width_; }
@@ -113,6 +120,9 @@ public:
     virtual void FormClose() {}
     // The form object is being destroyed (see destroyForm).
     virtual void FormDestroy() {}
+    // The form and every control on it have taken a new DPI, its size the one the system
+    // suggested; what the form draws itself follows at its next FormPaint.
+    virtual void FormDpiChanged() {}
 
 private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -123,6 +133,7 @@ private:
     void takeOwnersInput();
     void giveBackOwnersInput();
     void readBounds();
+    void applyDpi(int dpi, const RECT* suggested);
 
     HWND parentWindow_ = nullptr;
     bool parented_ = false;
@@ -133,6 +144,8 @@ private:
     COLORREF backgroundColor_ = 0;  // what background_ paints
     HWND lastFocus_ = nullptr;      // the control that had the focus when the form went inactive
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
+    int dpi_;
+    int designClientWidth_ = 0, designClientHeight_ = 0;  // 0: no client size was set
 };
 
 // Where the input meant for a top-level window goes: the window itself, or while a modal

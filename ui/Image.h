@@ -1,9 +1,9 @@
-// A picture from the program's resources, drawn unscaled from the control's top-left
+// A picture from the program's resources, drawn at the control's DPI from its top-left
 // corner on its parent's colour, with an optional hint. A picture that fails to load
 // leaves the control plain: the window works the same without it.
 #pragma once
 #include "ui/Control.h"
-#include "ui/JpegPicture.h"
+#include "ui/DpiPicture.h"
 
 namespace ui {
 
@@ -11,16 +11,20 @@ class Image : public Control {
 public:
     Image(HWND parent, const Bounds& bounds, const char* pictureResource, COLORREF color);
 
-    const Picture& picture() const { return picture_; }
+    // As designed, at 96 DPI.
+    const Picture& picture() const { return picture_.design(); }
 
-    // Gives the area (in the control's client coordinates) back to the parent: what the
-    // parent draws there shows through the picture, as into a frame.
+    // Gives the area (in the control's client coordinates, designed at 96 DPI) back to
+    // the parent: what the parent draws there shows through the picture, as into a frame.
     void leaveToParent(const RECT& area);
 
 private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void rescaled() override;
+    void cutHole();
 
-    Picture picture_;
+    DpiPicture picture_;
+    RECT hole_ = {};  // design coordinates; empty for none
 };
 
 }  // namespace ui

@@ -3,16 +3,12 @@
 // whose picture is damaged or missing is still made, only without that picture.
 #pragma once
 #include <cstddef>
-#include <cstdint>
-#include <vector>
+#include "widgets/PixelImage.h"
 
 namespace ui {
 
 // A decoded picture: rows bottom line first, 32-bit pixels 0x00RRGGBB (byte 0 blue).
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-};
+using Picture = PixelImage;
 
 // False (and out left empty) when the data isn't a JPEG that decodes cleanly: damaged
 // or cut-short data is refused rather than shown half grey. Never throws.

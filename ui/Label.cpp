@@ -20,7 +20,7 @@ void Label::setCaption(const std::string& caption) {
 
 void Label::fitToCaption() {
     HDC context = GetDC(handle());
-    HGDIOBJ previous = SelectObject(context, fontHandle(font()));
+    HGDIOBJ previous = SelectObject(context, fontObject());
     const std::string text = caption();
     SIZE extent = {};
     GetTextExtentPoint32A(context, text.c_str(), static_cast<int>(text.size()), &extent);

@@ -15,6 +15,7 @@ public:
 
 private:
     void fitToCaption();
+    void rescaled() override { fitToCaption(); }
 };
 
 }  // namespace ui

@@ -33,8 +33,8 @@ void showPicture(HWND window, const uint32_t* pixels, int width, int height, con
 
     if (destination.stretched) {
         SetStretchBltMode(context, COLORONCOLOR);
-        StretchDIBits(context, 0, 0, destination.width, destination.height, 0, 0, width, height, pixels, info,
-                      DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(context, destination.left, destination.top, destination.width, destination.height, 0, 0, width,
+                      height, pixels, info, DIB_RGB_COLORS, SRCCOPY);
     } else if (destination.partWidth > 0) {
         // The source's y is its bottom line's, counted from the bitmap's bottom line.
         const int partBottom = height - (destination.partTop + destination.partHeight);

@@ -22,6 +22,10 @@ struct PictureDestination {
     }
     // Rows and columns the shrinking drops are left out, not blended.
     static PictureDestination stretchedTo(int width, int height) { return {0, 0, width, height, true, 0, 0, 0, 0}; }
+    // Filling the rectangle at left, top.
+    static PictureDestination stretchedOver(int left, int top, int width, int height) {
+        return {left, top, width, height, true, 0, 0, 0, 0};
+    }
 };
 
 // Draws nothing when the window is null or no longer exists: never onto the screen.

@@ -3,7 +3,9 @@
 #include <windowsx.h>
 #include <optional>
 #include <stdexcept>
+#include "ui/Dpi.h"
 #include "ui/PictureOutput.h"
+#include "widgets/PictureScaling.h"
 
 namespace ui {
 
@@ -51,15 +53,34 @@ HCURSOR systemCursor(rukSlider::Cursor shape) {
 
 }  // namespace
 
-RuksliderWindow::RuksliderWindow(HWND parent, int left, int top, int width, int height) {
+RuksliderWindow::RuksliderWindow(HWND parent, int left, int top, int width, int height)
+    : designLeft_(left), designTop_(top), designWidth_(width), designHeight_(height), dpi_(dpiOfFormAround(parent)) {
     slider_.present = [this](const PixelImage& frame) { present(frame); };
     slider_.showCursor = [](rukSlider::Cursor shape) { SetCursor(systemCursor(shape)); };
     // No class pointer: the slider sets its pointer itself. A new size redraws
     // everything: the pictures are rebuilt and the thumb goes back to its default width.
     registerClass(sliderClassName, nullptr, CS_HREDRAW | CS_VREDRAW);
-    if (!createWindow(sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, left, top, width,
-                      height, parent))
+    // Edges scaled, as the form layer's controls have them, so neighbours stay neighbours.
+    const int right = scaledToDpi(left + width, dpi_), bottom = scaledToDpi(top + height, dpi_);
+    left = scaledToDpi(left, dpi_);
+    top = scaledToDpi(top, dpi_);
+    if (!createWindow(sliderClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, left, top,
+                      right - left, bottom - top, parent))
         throw std::runtime_error("Error creating window.");
+}
+
+void RuksliderWindow::scaleTo(int dpi) {
+    if (!handle() || dpi == dpi_)
+        return;
+    dpi_ = dpi;
+    const int left = scaledToDpi(designLeft_, dpi_), top = scaledToDpi(designTop_, dpi_);
+    SetWindowPos(handle(), nullptr, left, top, scaledToDpi(designLeft_ + designWidth_, dpi_) - left,
+                 scaledToDpi(designTop_ + designHeight_, dpi_) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle(), nullptr, FALSE);
+}
+
+int RuksliderWindow::designPixel(int clientPixel) const {
+    return designFromDpi(clientPixel, dpi_);
 }
 
 RuksliderWindow::~RuksliderWindow() {
@@ -68,9 +89,17 @@ RuksliderWindow::~RuksliderWindow() {
 }
 
 LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == scaleMessage()) {
+        scaleTo(static_cast<int>(wParam));
+        return 0;
+    }
     switch (message) {
     case WM_SIZE:
-        slider_.resize(LOWORD(lParam), HIWORD(lParam));
+        // The slider keeps its design size at any DPI; a size given at 96 DPI is its own.
+        if (dpi_ == designDpi)
+            slider_.resize(LOWORD(lParam), HIWORD(lParam));
+        else
+            slider_.resize(MulDiv(LOWORD(lParam), designDpi, dpi_), MulDiv(HIWORD(lParam), designDpi, dpi_));
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
@@ -110,7 +139,7 @@ LRESULT RuksliderWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_MOUSEMOVE:
         // Sign-extended: while the pointer is captured X and Y can be negative.
-        slider_.MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        slider_.MouseMove(designPixel(GET_X_LPARAM(lParam)), designPixel(GET_Y_LPARAM(lParam)));
         return 0;
     case WM_LBUTTONUP:
         buttonUp(rukSlider::mbLeft, wParam, lParam);
@@ -130,18 +159,24 @@ void RuksliderWindow::buttonDown(rukSlider::MouseButton button, LPARAM lParam) {
     // Keys go where the user clicked.
     SetFocus(handle());
     SetCapture(handle());
-    slider_.MouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    slider_.MouseDown(button, designPixel(GET_X_LPARAM(lParam)), designPixel(GET_Y_LPARAM(lParam)));
 }
 
 void RuksliderWindow::buttonUp(rukSlider::MouseButton button, WPARAM wParam, LPARAM lParam) {
-    slider_.MouseUp(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    slider_.MouseUp(button, designPixel(GET_X_LPARAM(lParam)), designPixel(GET_Y_LPARAM(lParam)));
     // wParam holds the buttons still down after this release.
     if (!(wParam & anyButton) && GetCapture() == handle())
         ReleaseCapture();
 }
 
 void RuksliderWindow::present(const PixelImage& frame) {
-    showPicture(handle(), frame.pixels.data(), frame.width, frame.height, PictureDestination::at(0, 0));
+    RECT client;
+    if (dpi_ == designDpi || !GetClientRect(handle(), &client)) {
+        showPicture(handle(), frame.pixels.data(), frame.width, frame.height, PictureDestination::at(0, 0));
+        return;
+    }
+    const PixelImage shown = scaledPicture(frame, client.right, client.bottom);
+    showPicture(handle(), shown.pixels.data(), shown.width, shown.height, PictureDestination::at(0, 0));
 }
 
 }  // namespace ui

@@ -3,9 +3,14 @@
 // for.
 //
 // Promises:
+// - The slider lives in design pixels (96 DPI): the window is its design place and size
+//   scaled to the DPI of the form it is on, takes a new DPI with its form, and shows the
+//   slider's frame enlarged to its own size by area averaging (see
+//   widgets/PictureScaling.h), so the track, thumb and focus mark keep their proportions.
+//   At 96 DPI the frame is shown as it is, pixel for pixel.
 // - Presses of the left, right or middle button, moves and releases reach the slider in
-//   client pixels. While a button is held the pointer is captured, so a drag keeps
-//   receiving moves and the release outside the window, with X below 0 or beyond the width.
+//   design pixels: a client pixel counts for the design pixel it lies in. While a button is held the pointer is
+//   captured, so a drag keeps receiving moves and the release outside the window, with X below 0 or beyond the width.
 // - The window never lets the system choose its pointer: it answers WM_SETCURSOR with 1,
 //   and the shape changes only when the slider sets it on a move without a drag.
 // - Every draw of the slider (paint requests, property writes, drag steps) puts its frame
@@ -31,8 +36,8 @@ namespace ui {
 class RuksliderWindow : public Window {
 public:
     // Makes the visible child window at left, top (in the parent's client area) with the
-    // given outer size, which is also its client size. Throws std::runtime_error when the
-    // system refuses the window.
+    // given outer size, which is also its client size, all designed at 96 DPI. Throws
+    // std::runtime_error when the system refuses the window.
     RuksliderWindow(HWND parent, int left, int top, int width, int height);
     ~RuksliderWindow() override;
 
@@ -44,8 +49,12 @@ private:
     void buttonDown(rukSlider::MouseButton button, LPARAM lParam);
     void buttonUp(rukSlider::MouseButton button, WPARAM wParam, LPARAM lParam);
     void present(const PixelImage& frame);
+    void scaleTo(int dpi);
+    int designPixel(int clientPixel) const;
 
     rukSlider slider_;
+    int designLeft_, designTop_, designWidth_, designHeight_;
+    int dpi_;
 };
 
 }  // namespace ui

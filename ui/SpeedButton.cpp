@@ -7,7 +7,11 @@ namespace ui {
 SpeedButton::SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource, const std::string& caption,
                          const Font& font, COLORREF color)
     : Control(parent, paintedClass(), caption, WS_TABSTOP, bounds, font, color), caption_(caption) {
-    loadJpegResource(pictureResource, picture_);
+    picture_.load(pictureResource, dpi());
+}
+
+void SpeedButton::rescaled() {
+    picture_.scaleTo(dpi());
 }
 
 // The dialog navigation's Enter without a focused button goes to the control whose
@@ -41,13 +45,14 @@ void SpeedButton::setLook(bool hot, bool down) {
 void SpeedButton::paint(HDC context) {
     RECT client;
     GetClientRect(handle(), &client);
-    const int shift = down_ ? 1 : 0;
-    if (!picture_.pixels.empty()) {
-        showPicture(handle(), picture_.pixels.data(), picture_.width, picture_.height,
-                    PictureDestination::at((client.right - picture_.width) / 2 + shift,
-                                           (client.bottom - picture_.height) / 2 + shift));
+    const int shift = down_ ? scaled(1) : 0;
+    if (!picture_.empty()) {
+        const Picture& shown = picture_.shown();
+        showPicture(handle(), shown.pixels.data(), shown.width, shown.height,
+                    PictureDestination::at((client.right - shown.width) / 2 + shift,
+                                           (client.bottom - shown.height) / 2 + shift));
     } else {
-        HGDIOBJ previous = SelectObject(context, fontHandle(font()));
+        HGDIOBJ previous = SelectObject(context, fontObject());
         SetBkMode(context, TRANSPARENT);
         SetTextColor(context, font().color);
         RECT text = client;
@@ -63,7 +68,7 @@ void SpeedButton::paint(HDC context) {
         // Dotted and inverting what lies under it, so it shows on the dark pictures as on
         // a light ground.
         RECT mark = client;
-        InflateRect(&mark, -4, -4);
+        InflateRect(&mark, -scaled(4), -scaled(4));
         DrawFocusRect(context, &mark);
     }
 }

@@ -8,7 +8,7 @@
 #pragma once
 #include <functional>
 #include "ui/Control.h"
-#include "ui/JpegPicture.h"
+#include "ui/DpiPicture.h"
 
 namespace ui {
 
@@ -17,7 +17,8 @@ public:
     SpeedButton(HWND parent, const Bounds& bounds, const char* pictureResource, const std::string& caption,
                 const Font& font, COLORREF color);
 
-    const Picture& picture() const { return picture_; }
+    // As designed, at 96 DPI.
+    const Picture& picture() const { return picture_.design(); }
     // The default button clicks with Enter wherever the focus is in its form, unless it
     // is on another button. It must be a child of the form itself.
     void setDefault(bool isDefault);
@@ -30,8 +31,9 @@ private:
     void paint(HDC context);
     void setLook(bool hot, bool down);
     bool pointerInside(LPARAM lParam) const;
+    void rescaled() override;
 
-    Picture picture_;
+    DpiPicture picture_;
     std::string caption_;
     bool hot_ = false;
     bool down_ = false;

@@ -1,0 +1,11 @@
+// A picture brought to another size by area averaging: every target pixel is the mean
+// of the source pixels it covers, each weighted by how much of it lies under the target
+// pixel. A whole-number enlargement repeats every pixel exactly (edges and dots stay
+// crisp); other factors blend only the pixels a target pixel straddles, so thin lines
+// stay where they were, a little softer, and nothing rings or shifts.
+#pragma once
+#include "widgets/PixelImage.h"
+
+// source at width x height; an empty source or size gives an empty picture. The fourth
+// byte of every pixel comes out 0xFF.
+PixelImage scaledPicture(const PixelImage& source, int width, int height);
