@@ -60,13 +60,18 @@ int BurstWindow::resize(int width, int height, std::string& error) {
             return failureStatus;
         }
         scaler_.reset();
+        changes_.reset();
+        const SpView& view = *bursts_.view();
         if (placement_.scaled)
-            scaler_.emplace(placement_.view.width, placement_.view.height, placement_.firstShownLine,
-                            placement_.shownLines, placement_.imageWidth, placement_.imageHeight,
-                            ImageRows::topLineFirst, output_->stride());
-        ticksPerPaint_ =
-            placement_.look == Look::fullScreen ? ticksPerPaint(placement_.imageWidth, placement_.imageHeight) : 1;
-        ticksUnpainted_ = 0;
+            scaler_.emplace(smoothFilterFor(view), placement_.view.width, placement_.view.height,
+                            placement_.firstShownLine, placement_.shownLines, placement_.imageWidth,
+                            placement_.imageHeight, ImageRows::topLineFirst, output_->stride());
+        else if (!placement_.withDisplay)
+            scaler_.emplace(ScaleFilter::nearest, view.workWidth, view.workHeight, 0, view.workHeight,
+                            placement_.imageWidth, placement_.imageHeight, ImageRows::topLineFirst, output_->stride());
+        else
+            changes_.emplace(2 * view.workWidth, 2 * view.workHeight);
+        catchUp_ = TickCatchUp();
         labelCharacters_ = 0;
         if (stepsLeft() > 0) {
             bursts_.engine()->step();
@@ -105,25 +110,23 @@ void BurstWindow::repaint() {
 void BurstWindow::paint(bool whole) {
     SpView& view = *bursts_.view();
     uint32_t* pixels = output_->pixelsToWrite();
-    const DisplayRows written = view.takeDisplayRowsWritten();
-    const int width = 2 * view.workWidth, height = 2 * view.workHeight;
     // The saver look shows the display picture, as it is or scaled to fill the screen;
-    // between two pictures only what the filter wrote can have changed. The preview
-    // look stretches the working picture, whole.
-    PictureRect part{0, 0, placement_.imageWidth, placement_.imageHeight};
-    if (scaler_) {
-        part = whole ? scaler_->scaleAll(view.displayBuffer, pixels)
-                     : scaler_->scaleChanged(view.displayBuffer, pixels, written.first, written.end,
-                                             view.displayLight().data());
-    } else if (placement_.withDisplay) {
-        // The image's rows count from the top, the picture's from the bottom.
-        if (!whole)
-            part =
-                written.empty() ? PictureRect{} : PictureRect{0, height - written.end, width, height - written.first};
-        copyPicture(view.displayBuffer, width, height, pixels, output_->stride(), part.top, part.bottom);
+    // between two pictures only what the filter wrote can have changed, and of that only
+    // what is lit or was lit. The preview look stretches the working picture, whole.
+    PictureRect part{};
+    if (!placement_.withDisplay) {
+        part = scaler_->scaleAll(view.workBuffer, pixels);
     } else {
-        stretchPicture(view.workBuffer, view.workWidth, view.workHeight, pixels, placement_.imageWidth,
-                       placement_.imageHeight, output_->stride());
+        const DisplayRows written = view.takeDisplayRowsWritten();
+        const RowSpan* const lit = view.displayLight().data();
+        if (scaler_) {
+            part = whole ? scaler_->scaleAll(view.displayBuffer, pixels)
+                         : scaler_->scaleChanged(view.displayBuffer, pixels, written.first, written.end, lit);
+        } else {
+            part = whole ? changes_->lookAtAll(view.displayBuffer)
+                         : changes_->look(view.displayBuffer, written.first, written.end, lit);
+            copyChanged(view.displayBuffer, *changes_, part, pixels, output_->stride());
+        }
     }
     if (const std::optional<FrameRateLabel> label = frameRateLabel()) {
         drawLabel(pixels, output_->stride(), placement_.imageWidth, placement_.imageHeight, label->left, label->bottom,
@@ -164,21 +167,25 @@ void BurstWindow::tick() {
         return;
     const double start = secondsNow();
     const int64_t picturesBefore = picturesMade_;
-    bool lastStepShown = false;
-    const int steps = runTick(
-        rule(), bursts_,
-        [this, &lastStepShown] {
-            // A picture larger than two 1080p screens goes out every other tick only.
-            lastStepShown = ++ticksUnpainted_ >= ticksPerPaint_;
-            if (lastStepShown) {
-                ticksUnpainted_ = 0;
-                paint(false);
-            }
-        },
-        stepsLeft());
-    stepsRun_ += steps;
-    stepsMade_ += steps;
-    if (!mayStep() && !(lastStepShown && rule().paintsAfter(steps - 1)))
+    // The ticks a slow picture made late are run as well, only the last of them painted:
+    // a machine that can't keep up drops pictures, never steps.
+    const int due = catchUp_.ticksDue(start, static_cast<double>(*tickMicroseconds()) / 1e6);
+    int steps = 0, lastSteps = 0;
+    bool lastTickShown = false;
+    for (int i = 0; i < due && mayStep(); ++i) {
+        lastTickShown = i == due - 1;
+        lastSteps = runTick(
+            rule(), bursts_,
+            [this, lastTickShown] {
+                if (lastTickShown)
+                    paint(false);
+            },
+            stepsLeft());
+        stepsRun_ += lastSteps;
+        stepsMade_ += lastSteps;
+        steps += lastSteps;
+    }
+    if (!mayStep() && !(lastTickShown && rule().paintsAfter(lastSteps - 1)))
         paint(false);  // the last step may be one that isn't painted
     const double now = secondsNow();
     frameRate_.add(steps, static_cast<int>(picturesMade_ - picturesBefore), now - start, now);

@@ -82,9 +82,12 @@ private:
     int64_t stepsMade_ = 0;
     int64_t picturesMade_ = 0;
     std::unique_ptr<XPictureOutput> output_;
-    std::optional<PictureScaler> scaler_;  // filling the screen
-    int ticksPerPaint_ = 1;
-    int ticksUnpainted_ = 0;
+    // Filling the screen (smooth, from the display picture) or the preview look (nearest,
+    // from the working picture); else the display picture goes out unscaled, as far as
+    // changes_ finds it changed.
+    std::optional<PictureScaler> scaler_;
+    std::optional<PictureChanges> changes_;
+    TickCatchUp catchUp_;         // ticks that came late
     size_t labelCharacters_ = 0;  // of the longest line of rates so far
     FrameRate frameRate_;
 };

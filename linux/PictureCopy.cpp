@@ -1,22 +1,17 @@
 #include "linux/PictureCopy.h"
 
+#include <algorithm>
 #include <cstring>
 
-void copyPicture(const uint32_t* picture, int width, int height, uint32_t* image, size_t imageStride, int firstRow,
-                 int endRow) {
-    for (int row = firstRow; row < endRow; ++row) {
-        const uint32_t* line = picture + static_cast<size_t>(height - 1 - row) * width;
-        std::memcpy(image + row * imageStride, line, static_cast<size_t>(width) * sizeof(uint32_t));
-    }
-}
-
-void stretchPicture(const uint32_t* picture, int width, int height, uint32_t* image, int imageWidth, int imageHeight,
-                    size_t imageStride) {
-    for (int y = 0; y < imageHeight; ++y) {
-        const int fromTop = static_cast<int>(static_cast<int64_t>(y) * height / imageHeight);
-        const uint32_t* line = picture + static_cast<size_t>(height - 1 - fromTop) * width;
-        uint32_t* out = image + y * imageStride;
-        for (int x = 0; x < imageWidth; ++x)
-            out[x] = line[static_cast<int64_t>(x) * width / imageWidth];
+void copyChanged(const uint32_t* picture, const PictureChanges& changes, const PictureRect& part, uint32_t* image,
+                 size_t imageStride) {
+    for (int line = std::max(part.top, 0); line < std::min(part.bottom, changes.height()); ++line) {
+        const int row = changes.height() - 1 - line;
+        const ColumnSpan span = changes.changedIn(row);
+        const int first = std::max(span.first, part.left), end = std::min(span.end, part.right);
+        if (first < end)
+            std::memcpy(image + static_cast<size_t>(line) * imageStride + first,
+                        picture + static_cast<size_t>(row) * changes.width() + first,
+                        static_cast<size_t>(end - first) * sizeof(uint32_t));
     }
 }

@@ -1,16 +1,13 @@
-// Copying the saver's pictures (32-bit pixels, bottom line first) into a window image,
-// whose rows run top line first. imageStride is the image's row length in pixels.
+// Copying the saver's display picture (32-bit pixels, bottom line first) unscaled into a
+// window image, whose rows run top line first, imageStride pixels apart.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-// The unscaled copy of image rows firstRow .. endRow - 1 (of 0 .. height - 1): the
-// picture's bottom line becomes the image's last row.
-void copyPicture(const uint32_t* picture, int width, int height, uint32_t* image, size_t imageStride, int firstRow,
-                 int endRow);
+#include "saver/PictureChanges.h"
 
-// The stretched copy of the preview: image pixel (x, y) shows picture column
-// x * width / imageWidth of picture line y * height / imageHeight counted from the
-// top, so shrinking drops whole rows and columns and never blends them.
-void stretchPicture(const uint32_t* picture, int width, int height, uint32_t* image, int imageWidth, int imageHeight,
-                    size_t imageStride);
+// Of the part of the picture (lines counted from the top), copies in each line only the
+// columns that the last look of changes found changed: elsewhere the image already holds
+// what the picture does.
+void copyChanged(const uint32_t* picture, const PictureChanges& changes, const PictureRect& part, uint32_t* image,
+                 size_t imageStride);

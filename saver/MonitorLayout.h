@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "saver/PicturePlacement.h"
-#include "saver/PictureScaler.h"
+#include "saver/PictureChanges.h"
 
 // A rectangle of the desktop, in the system's pixels: the primary monitor's top left
 // corner is 0, 0, so the others may lie at negative coordinates.

@@ -1,11 +1,24 @@
-// Scaling the saver's display picture onto an image of the screen's size, for the
-// picture that fills the screen: blocky, by the nearest pixel, which keeps the
-// interlaced look's dark lines dark and costs a table look-up per pixel. Of a picture
-// whose lines firstLine .. firstLine + lines - 1 (counted from the top) are shown, image
-// pixel (x, y) shows column x * width / imageWidth of line
-// firstLine + y * lines / imageHeight. The picture is stored bottom line first; the
-// image either way (a Windows bitmap bottom line first, an X image top line first), at
-// a row length of its own.
+// Scaling a picture onto an image of another size, by one of two filters:
+//
+// - nearest: image pixel (x, y) shows column x * width / imageWidth of line
+//   firstLine + y * lines / imageHeight, so shrinking drops whole rows and columns and
+//   never blends them. The preview's stretch.
+// - smooth: each image pixel blends the picture pixels around its centre by weights in
+//   256ths, so that an enlarged picture shows no block edges and every picture pixel
+//   spreads over the same width wherever it lies. It enlarges the display picture, the
+//   working picture doubled in both directions, so it blends between the centres of
+//   working pixels: columns in pairs, of which it reads the first, and lines in pairs,
+//   whose two lines it averages, since they come from alternate frames and, blended one
+//   by one, would ripple at the working pixel's size. The picture that fills the screen.
+// - smoothInterlaced: the same, but lines one by one, for a display picture of which
+//   only every other line is refreshed (the interlaced look, and any processor without
+//   MMX), so that its dark lines stay dark and evenly spaced at every size.
+//
+// The arithmetic is integer only, so every build makes the same image byte for byte.
+// Of a picture whose lines firstLine .. firstLine + lines - 1 (counted from the top) are
+// shown, the image holds those lines. The picture is stored bottom line first; the image
+// either way (a Windows bitmap bottom line first, an X image top line first), at a row
+// length of its own.
 //
 // Between two pictures most of the screen stays black, so the scaler can redo just the
 // part that changed, and say which part of the image that is: the front end then sends
@@ -16,65 +29,63 @@
 #include <vector>
 
 #include "render/LightRegion.h"
-
-// A rectangle of a picture or image: columns left .. right - 1, lines top .. bottom - 1
-// counted from the top line. Empty when it holds no pixel.
-struct PictureRect {
-    int left, top, right, bottom;
-
-    bool empty() const { return left >= right || top >= bottom; }
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
-
-// The smallest rectangle that holds both; an empty one adds nothing.
-PictureRect unite(const PictureRect& a, const PictureRect& b);
+#include "render/SpView.h"
+#include "saver/PictureChanges.h"
 
 enum class ImageRows { bottomLineFirst, topLineFirst };
+
+enum class ScaleFilter { nearest, smooth, smoothInterlaced };
+
+// The smooth filter for enlarging view's display picture: by the lines its filter
+// refreshes.
+ScaleFilter smoothFilterFor(const SpView& view);
+
+// Where an image pixel takes its colour from along one axis: source first, and by
+// weight 256ths source second (at or after first). The nearest filter's taps have
+// weight 0 and second equal to first.
+struct ScaleTap {
+    int first, second, weight;
+
+    bool operator==(const ScaleTap& other) const {
+        return first == other.first && second == other.second && weight == other.weight;
+    }
+};
 
 class PictureScaler {
 public:
     // From pictures of width x height, lines firstLine .. firstLine + lines - 1 of them,
     // to an image of imageWidth x imageHeight whose lines are stored as rows says, each
     // imageStride pixels apart. All sizes at least 1.
-    PictureScaler(int width, int height, int firstLine, int lines, int imageWidth, int imageHeight, ImageRows rows,
-                  size_t imageStride);
+    PictureScaler(ScaleFilter filter, int width, int height, int firstLine, int lines, int imageWidth, int imageHeight,
+                  ImageRows rows, size_t imageStride);
 
     // Scales the whole picture into image; returns the whole image's rectangle.
     PictureRect scaleAll(const uint32_t* picture, uint32_t* image);
     // Scales again only what changed since the last scale, given that of the picture's
-    // rows (in memory order, bottom line first) only firstRow .. endRow - 1 may have: in
-    // those, where they are lit now or were lit at the last scale, so that what went dark
-    // turns black in the image too. Returns the image's rectangle that it rewrote:
-    // outside it the image is already what scaleAll would make. Empty when nothing
-    // shown changed. litSpans, when given, says for each picture row in memory order the
-    // columns outside which it is black, so that only those are looked at; the answer is
-    // the same.
+    // rows (in memory order, bottom line first) only firstRow .. endRow - 1 may have
+    // (PictureChanges::look, which litSpans serves as there). Returns the image's
+    // rectangle that it rewrote: outside it the image is already what scaleAll would
+    // make. Empty when nothing shown changed.
     PictureRect scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow,
                              const RowSpan* litSpans = nullptr);
 
-    int imageWidth() const { return static_cast<int>(sourceColumn_.size()); }
-    int imageHeight() const { return static_cast<int>(sourceLine_.size()); }
+    int imageWidth() const { return static_cast<int>(columnTaps_.size()); }
+    int imageHeight() const { return static_cast<int>(lineTaps_.size()); }
 
 private:
-    struct Span {
-        int first, end;  // columns first .. end - 1; none when first >= end
-    };
-    // Where picture row row, black outside columns from .. to - 1, is lit now; the part of
-    // the picture that changed since the last scale grows by that and by where it was lit
-    // then.
-    void lookAtRow(const uint32_t* picture, int row, int from, int to, PictureRect& changed);
-    // The image rectangle whose pixels show pixels of the picture's rectangle part.
+    // The image rectangle whose pixels read pixels of the picture's rectangle part.
     PictureRect imagePart(const PictureRect& part) const;
-    void scale(const uint32_t* picture, uint32_t* image, const PictureRect& imageRect) const;
+    void scale(const uint32_t* picture, uint32_t* image, const PictureRect& imageRect);
+    // Image line y's pixels left .. right - 1 into out.
+    void scaleLine(const uint32_t* picture, const ScaleTap& line, int left, int right, uint32_t* out);
 
+    ScaleFilter filter_;
+    int pairedLines_;  // 1 when each line tap reads a pair of lines from the one it names, else 0
     int width_, height_;
     ImageRows rows_;
     size_t imageStride_;
-    std::vector<int> sourceColumn_;     // for each image column
-    std::vector<int> sourceLine_;       // for each image line from the top, the picture's from the top
-    std::vector<Span> litAtLastScale_;  // for each picture row in memory order
-    // For each picture row, what this scale redoes: where it is lit now or was lit then,
-    // since elsewhere it was black and stays black.
-    std::vector<Span> toScale_;
+    std::vector<ScaleTap> columnTaps_;  // for each image column
+    std::vector<ScaleTap> lineTaps_;    // for each image line from the top
+    PictureChanges changes_;
+    std::vector<uint32_t> blendedLine_;  // the smooth filter's two lines blended, per picture column
 };

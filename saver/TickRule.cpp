@@ -39,9 +39,9 @@ int runTick(const TickRule& rule, BurstPair& pair, const std::function<void()>& 
     return ran;
 }
 
-int TickCatchUp::ticksDue(double seconds, const TickRule& rule) {
+int TickCatchUp::ticksDue(double seconds, double tickSeconds) {
     if (last_ >= 0)
-        owed_ += (seconds - last_) * 1000.0 / rule.tickMilliseconds;
+        owed_ += (seconds - last_) / tickSeconds;
     else
         owed_ = 1;
     last_ = seconds;
@@ -50,11 +50,6 @@ int TickCatchUp::ticksDue(double seconds, const TickRule& rule) {
     // What is beyond the most at once is let go; running ahead is held to one tick.
     owed_ = std::clamp(owed_ - due, -1.0, 1.0);
     return due;
-}
-
-int ticksPerPaint(int imageWidth, int imageHeight) {
-    constexpr int64_t everyTickPixels = 2 * 1920 * 1080;
-    return static_cast<int64_t>(imageWidth) * imageHeight > everyTickPixels ? 2 : 1;
 }
 
 int32_t countOn(int32_t count, int n) {

@@ -54,7 +54,9 @@ public:
     // The number of ticks to run at a timer message that comes at seconds (any clock):
     // one, plus the ticks the clock says were missed since the last, no more than
     // maxTicks in all so that a long stall is not run through at once.
-    int ticksDue(double seconds, const TickRule& rule);
+    int ticksDue(double seconds, const TickRule& rule) { return ticksDue(seconds, rule.tickMilliseconds / 1000.0); }
+    // The same for ticks tickSeconds apart.
+    int ticksDue(double seconds, double tickSeconds);
 
     static constexpr int maxTicks = 3;
 
@@ -62,12 +64,6 @@ private:
     double last_ = -1;
     double owed_ = 0;  // ticks the clock has given and not run yet; never below -1
 };
-
-// How many ticks apart the full-screen look paints a picture that reaches the screen
-// as imageWidth x imageHeight pixels: every tick up to twice the pixels of a 1920x1080
-// screen, else every second tick (50 pictures a second), since copying a picture of
-// that size costs more than the tick's steps. The pace stays that of the steps.
-int ticksPerPaint(int imageWidth, int imageHeight);
 
 // A 32-bit signed count of steps moved on by n: it wraps around after 2^31 instead of
 // overflowing.

@@ -28,22 +28,25 @@ bool MonitorBursts::start(const MonitorPlacement& where, const SaverSettings& se
     const PicturePlacement& p = place.placement;
     if (!bursts.make(p.view.width, p.view.height, p.withDisplay))
         return false;
-    ticksPerPaint = ::ticksPerPaint(p.imageWidth, p.imageHeight);
-    ticksUnpainted = 0;
-    scaler.reset();
-    image = {};
-    if (p.scaled) {
-        try {
-            image.assign(static_cast<size_t>(p.imageWidth) * static_cast<size_t>(p.imageHeight), 0);
-            scaler.emplace(p.view.width, p.view.height, p.firstShownLine, p.shownLines, p.imageWidth, p.imageHeight,
-                           ImageRows::bottomLineFirst, static_cast<size_t>(p.imageWidth));
-        } catch (const std::bad_alloc&) {
-            bursts.release();
-            image = {};
-            return false;
-        }
-    }
+    // The settings say whether the look is interlaced, which the scaler's filter follows.
     applySaverSettings(settings, *bursts.engine(), *bursts.view());
+    scaler.reset();
+    changes.reset();
+    image = {};
+    try {
+        if (p.scaled) {
+            image.assign(static_cast<size_t>(p.imageWidth) * static_cast<size_t>(p.imageHeight), 0);
+            scaler.emplace(smoothFilterFor(*bursts.view()), p.view.width, p.view.height, p.firstShownLine, p.shownLines,
+                           p.imageWidth, p.imageHeight, ImageRows::bottomLineFirst, static_cast<size_t>(p.imageWidth));
+        } else {
+            changes.emplace(p.view.width, p.view.height);
+        }
+    } catch (const std::bad_alloc&) {
+        bursts.release();
+        scaler.reset();
+        image = {};
+        return false;
+    }
     return true;
 }
 
@@ -60,16 +63,17 @@ void MonitorBursts::paintWhole(HWND window) {
 }
 
 void MonitorBursts::paintTick(HWND window) {
-    if (++ticksUnpainted < ticksPerPaint)
-        return;
-    ticksUnpainted = 0;
     SpView* const view = bursts.view();
-    if (!view || !scaler) {
-        paintWhole(window);
+    if (!view)
+        return;
+    const DisplayRows written = view->takeDisplayRowsWritten();
+    const RowSpan* const lit = view->displayLight().data();
+    if (!scaler) {
+        // The display picture goes out as it is: no copy, only the part that changed.
+        const PictureRect part = changes->look(view->displayBuffer, written.first, written.end, lit);
+        show(window, view->displayBuffer, place, intersect(part, place.shown));
         return;
     }
-    const DisplayRows written = view->takeDisplayRowsWritten();
-    const PictureRect part = scaler->scaleChanged(view->displayBuffer, image.data(), written.first, written.end,
-                                                  view->displayLight().data());
+    const PictureRect part = scaler->scaleChanged(view->displayBuffer, image.data(), written.first, written.end, lit);
     show(window, image.data(), place, intersect(part, place.shown));
 }

@@ -22,11 +22,12 @@ public:
     MonitorPlacement place{};
     std::optional<PictureScaler> scaler;  // when scaled: into image, which is painted
     std::vector<uint32_t> image;
-    int ticksPerPaint = 1;  // ticks from one painted picture to the next
-    int ticksUnpainted = 0;
+    // When unscaled: where the display picture changed since the last tick's picture.
+    std::optional<PictureChanges> changes;
 
     // The whole picture.
     void paintWhole(HWND window);
-    // A tick's picture: of a scaled one only the part that changed since the last.
+    // A tick's picture: only the part that changed since the last, of the rows the
+    // filter wrote where they are lit or were lit.
     void paintTick(HWND window);
 };

@@ -1,13 +1,17 @@
 // Prints a hash of the engine's particles and of the pictures after every step of a
 // fixed-seed run, for each preset, picture size, look and filter path below: one line per
-// step. Every build (native, Windows, arm64) must print the same lines.
+// step. Then, for each preset in the normal and the interlaced look, a hash of the
+// display picture enlarged as it fills a screen, redone after every step as far as it
+// changed. Every build (native, Windows, arm64) must print the same lines.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "render/Pyrolux.h"
 #include "render/Random.h"
 #include "render/SpView.h"
+#include "saver/PictureScaler.h"
 
 namespace {
 
@@ -103,6 +107,35 @@ void runCase(const Preset& preset, const PictureSize& size, const Look& look, co
     }
 }
 
+// The 320x240 display picture without its lines that stay black, enlarged by 2.25, as a
+// filled screen of 2560x1440 to 3840x2160 enlarges its picture: weights of every kind.
+void runScaledCase(const Preset& preset, bool interlaced) {
+    SpView view(320, 240, 1);
+    seedRandom(seed);
+    Pyrolux engine(&view, 1);
+    if (preset.slot >= 0) {
+        engine.randomPreset = 0;
+        engine.applyPresetSlot(preset.slot);
+    }
+    view.interlaced = interlaced ? 1 : 0;
+    mmxPresent = 1;
+    setBlurPath(fastestBlurPath());
+    constexpr int firstLine = 5, lines = 234, imageWidth = 720, imageHeight = 527;
+    PictureScaler scaler(smoothFilterFor(view), 320, 240, firstLine, lines, imageWidth, imageHeight,
+                         ImageRows::bottomLineFirst, imageWidth);
+    std::vector<uint32_t> image(static_cast<size_t>(imageWidth) * imageHeight);
+    scaler.scaleAll(view.displayBuffer, image.data());
+    for (int step = 1; step <= stepsPerCase; ++step) {
+        engine.step();
+        const DisplayRows written = view.takeDisplayRowsWritten();
+        scaler.scaleChanged(view.displayBuffer, image.data(), written.first, written.end, view.displayLight().data());
+        Hash imageHash;
+        imageHash.add(image.data(), image.size() * sizeof(uint32_t));
+        std::printf("%s %s scaled %d image %016" PRIx64 "\n", preset.name, interlaced ? "interlaced" : "normal", step,
+                    imageHash.value());
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -115,6 +148,10 @@ int main() {
                 }
             }
         }
+    }
+    for (const Preset& preset : presets) {
+        for (bool interlaced : {false, true})
+            runScaledCase(preset, interlaced);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

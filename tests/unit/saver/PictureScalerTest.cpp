@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "render/LightRegion.h"
@@ -36,7 +37,7 @@ TEST(PictureScaler, EachImagePixelShowsTheNearestPictureDownTheTableOfLines) {
         SCOPED_TRACE(rows == ImageRows::topLineFirst ? "top line first" : "bottom line first");
         const size_t stride = 7;  // longer than a line: the rest stays as it was
         std::vector<uint32_t> image(stride * 3, 99);
-        PictureScaler scaler(2, 2, 0, 2, 5, 3, rows, stride);
+        PictureScaler scaler(ScaleFilter::nearest, 2, 2, 0, 2, 5, 3, rows, stride);
         expectRect(scaler.scaleAll(picture.pixels.data(), image.data()), 0, 0, 5, 3);
         for (int y = 0; y < 3; ++y) {
             const size_t row = rows == ImageRows::topLineFirst ? y : 2 - y;
@@ -47,31 +48,59 @@ TEST(PictureScaler, EachImagePixelShowsTheNearestPictureDownTheTableOfLines) {
     }
 }
 
+TEST(PictureScaler, TheNearestFilterRepeatsOrDropsWholeRowsAndColumns) {
+    const struct {
+        std::vector<uint32_t> picture;  // bottom line first
+        int width, height, imageWidth, imageHeight;
+        std::vector<uint32_t> image;  // top line first
+    } cases[] = {
+        // 2 x 2 doubled: every pixel a 2 x 2 block.
+        {{1, 2, 3, 4}, 2, 2, 4, 4, {3, 3, 4, 4, 3, 3, 4, 4, 1, 1, 2, 2, 1, 1, 2, 2}},
+        // 4 x 1 to 3 x 1: columns 0, 1 and 2 stay, column 3 is dropped.
+        {{1, 2, 3, 4}, 4, 1, 3, 1, {1, 2, 3}},
+        // 1 x 3 to 1 x 2: lines 0 and 1 from the top stay.
+        {{1, 2, 3}, 1, 3, 1, 2, {3, 2}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> image(c.image.size(), 0xEE);
+        PictureScaler(ScaleFilter::nearest, c.width, c.height, 0, c.height, c.imageWidth, c.imageHeight,
+                      ImageRows::topLineFirst, static_cast<size_t>(c.imageWidth))
+            .scaleAll(c.picture.data(), image.data());
+        EXPECT_EQ(c.image, image) << c.width << "x" << c.height << " to " << c.imageWidth << "x" << c.imageHeight;
+    }
+}
+
 TEST(PictureScaler, OnlyTheShownLinesReachTheImage) {
     Picture picture(1, 6);
     for (int y = 0; y < 6; ++y)
         picture.at(0, y) = static_cast<uint32_t>(y);
     std::vector<uint32_t> image(4, 99);
-    PictureScaler(1, 6, 1, 4, 1, 4, ImageRows::topLineFirst, 1).scaleAll(picture.pixels.data(), image.data());
+    PictureScaler(ScaleFilter::nearest, 1, 6, 1, 4, 1, 4, ImageRows::topLineFirst, 1)
+        .scaleAll(picture.pixels.data(), image.data());
     EXPECT_EQ(image, (std::vector<uint32_t>{1, 2, 3, 4}));
 }
 
 // Redoing only what changed leaves the image exactly as scaling it all anew would, as
 // lit spots come, move and go dark, when enlarging and when shrinking (which may show
-// no pixel of a spot at all).
+// no pixel of a spot at all), by either filter.
 TEST(PictureScaler, RedoingTheChangedPartGivesTheWholeScaledPicture) {
     const struct {
+        ScaleFilter filter;
         int width, height, imageWidth, imageHeight;
-    } sizes[] = {{20, 12, 28, 17}, {20, 12, 56, 34}, {20, 12, 15, 9}};
-    const struct { int x, y; } spots[] = {{3, 2}, {17, 10}, {0, 0}, {19, 11}, {9, 5}};
+    } sizes[] = {{ScaleFilter::nearest, 20, 12, 28, 17},          {ScaleFilter::nearest, 20, 12, 56, 34},
+                 {ScaleFilter::nearest, 20, 12, 15, 9},           {ScaleFilter::smooth, 20, 12, 28, 17},
+                 {ScaleFilter::smooth, 20, 12, 56, 34},           {ScaleFilter::smooth, 20, 12, 15, 9},
+                 {ScaleFilter::smoothInterlaced, 20, 12, 56, 34}, {ScaleFilter::smoothInterlaced, 20, 12, 15, 9}};
+    const struct { int x, y; } spots[] = {{3, 2}, {17, 10}, {0, 0}, {19, 11}, {9, 5}, {8, 5}, {10, 4}};
     for (const auto& s : sizes) {
-        SCOPED_TRACE(testing::Message() << s.imageWidth << "x" << s.imageHeight);
+        SCOPED_TRACE(testing::Message() << "filter " << static_cast<int>(s.filter) << ", " << s.imageWidth << "x"
+                                        << s.imageHeight);
         Picture picture(s.width, s.height);
         std::vector<uint32_t> image(static_cast<size_t>(s.imageWidth) * s.imageHeight, 0);
-        PictureScaler scaler(s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight, ImageRows::bottomLineFirst,
-                             static_cast<size_t>(s.imageWidth));
+        PictureScaler scaler(s.filter, s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight,
+                             ImageRows::bottomLineFirst, static_cast<size_t>(s.imageWidth));
         scaler.scaleAll(picture.pixels.data(), image.data());
-        PictureScaler toldScaler(s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight,
+        PictureScaler toldScaler(s.filter, s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight,
                                  ImageRows::bottomLineFirst, static_cast<size_t>(s.imageWidth));
         std::vector<uint32_t> toldImage = image;
         toldScaler.scaleAll(picture.pixels.data(), toldImage.data());
@@ -87,8 +116,8 @@ TEST(PictureScaler, RedoingTheChangedPartGivesTheWholeScaledPicture) {
             EXPECT_EQ(toldImage, image);
             expectRect(toldPart, part.left, part.top, part.right, part.bottom);
             std::vector<uint32_t> whole(image.size(), 0);
-            PictureScaler(s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight, ImageRows::bottomLineFirst,
-                          static_cast<size_t>(s.imageWidth))
+            PictureScaler(s.filter, s.width, s.height, 0, s.height, s.imageWidth, s.imageHeight,
+                          ImageRows::bottomLineFirst, static_cast<size_t>(s.imageWidth))
                 .scaleAll(picture.pixels.data(), whole.data());
             EXPECT_EQ(image, whole) << spot.x << ", " << spot.y;
         }
@@ -100,6 +129,92 @@ TEST(PictureScaler, RedoingTheChangedPartGivesTheWholeScaledPicture) {
         picture.at(9, 5) = 0x00102030u;
         EXPECT_TRUE(scaler.scaleChanged(picture.pixels.data(), image.data(), 0, s.height - 6).empty());
         EXPECT_FALSE(scaler.scaleChanged(picture.pixels.data(), image.data(), 6, 7).empty());
+    }
+}
+
+// The green along one axis of an image that filter enlarged from a picture whose pixels
+// along that axis are pixel(i), i = 0 .. length - 1: across, a picture one line high;
+// down, one a pixel pair wide.
+std::vector<double> greenAlong(ScaleFilter filter, bool across, int length, int imageLength,
+                               const std::function<uint32_t(int)>& pixel) {
+    const int width = across ? length : 2, height = across ? 1 : length;
+    Picture picture(width, height);
+    for (int i = 0; i < length; ++i) {
+        for (int x = 0; x < (across ? 1 : 2); ++x)
+            picture.at(across ? i : x, across ? 0 : i) = pixel(i);
+    }
+    const int imageWidth = across ? imageLength : 1, imageHeight = across ? 1 : imageLength;
+    std::vector<uint32_t> image(static_cast<size_t>(imageLength));
+    PictureScaler(filter, width, height, 0, height, imageWidth, imageHeight, ImageRows::topLineFirst,
+                  static_cast<size_t>(imageWidth))
+        .scaleAll(picture.pixels.data(), image.data());
+    std::vector<double> green;
+    for (uint32_t p : image)
+        green.push_back((p >> 8) & 0xFF);
+    return green;
+}
+
+struct Spread {
+    double total, centre;  // in image pixels, from the image's first edge
+};
+
+Spread spreadOf(const std::vector<double>& values) {
+    Spread spread{0, 0};
+    for (size_t i = 0; i < values.size(); ++i) {
+        spread.total += values[i];
+        spread.centre += values[i] * (static_cast<double>(i) + 0.5);
+    }
+    spread.centre /= spread.total;
+    return spread;
+}
+
+// Each picture feature, one after the other, spreads over the image as much as the
+// others, and their centres follow each other evenly: no feature shows wider or
+// narrower than its neighbours, as enlarging by the nearest pixel makes every second
+// or third one.
+void expectEvenSpreads(const std::vector<Spread>& spreads, double spacing) {
+    double mean = 0;
+    for (const Spread& spread : spreads)
+        mean += spread.total / static_cast<double>(spreads.size());
+    for (size_t k = 0; k < spreads.size(); ++k) {
+        EXPECT_NEAR(spreads[k].total, mean, 0.12 * mean) << "feature " << k;
+        if (k > 0) {
+            EXPECT_NEAR(spreads[k].centre - spreads[k - 1].centre, spacing, 0.15) << "feature " << k;
+        }
+    }
+}
+
+// The enlargements of a 1366 x 762 display picture onto screens 1920, 2560 and 3840
+// pixels wide and 1080, 1440 and 2160 high, in little.
+const struct { int length, imageLength; } enlargements[] = {{80, 113}, {80, 150}, {80, 226}};
+
+TEST(PictureScaler, SmoothEnlargementSpreadsEveryWorkingPixelAlike) {
+    for (const auto& e : enlargements) {
+        for (bool across : {true, false}) {
+            SCOPED_TRACE(testing::Message() << e.length << " to " << e.imageLength << (across ? " across" : " down"));
+            std::vector<Spread> spreads;
+            // The display picture is doubled: a working pixel is a pair of columns and lines.
+            for (int k = 2; k < e.length / 2 - 2; ++k)
+                spreads.push_back(spreadOf(greenAlong(ScaleFilter::smooth, across, e.length, e.imageLength,
+                                                      [k](int i) { return i / 2 == k ? 0x0000C800u : 0u; })));
+            expectEvenSpreads(spreads, 2.0 * e.imageLength / e.length);
+        }
+    }
+}
+
+TEST(PictureScaler, SmoothEnlargementSpacesTheInterlacedLinesEvenly) {
+    for (const auto& e : enlargements) {
+        SCOPED_TRACE(testing::Message() << e.length << " to " << e.imageLength);
+        std::vector<Spread> spreads;
+        // Each dark line between lit ones, as its darkness spreads down the image.
+        for (int dark = 3; dark < e.length - 3; dark += 2) {
+            std::vector<double> darkness = greenAlong(ScaleFilter::smoothInterlaced, false, e.length, e.imageLength,
+                                                      [dark](int i) { return i == dark ? 0u : 0x0000C800u; });
+            for (double& value : darkness)
+                value = 200 - value;
+            spreads.push_back(spreadOf(darkness));
+        }
+        expectEvenSpreads(spreads, 2.0 * e.imageLength / e.length);
     }
 }
 

@@ -133,13 +133,4 @@ TEST(TickRule, TicksTheTimerDroppedAreMadeUpAFewAtATime) {
         EXPECT_EQ(catchUp.ticksDue(m.seconds, tickRule(Look::fullScreen)), m.due) << m.seconds;
 }
 
-TEST(TickRule, PicturesOfMoreThanTwo1080pScreensPaintEverySecondTick) {
-    const struct {
-        int width, height, ticks;
-    } cases[] = {{1024, 768, 1},  {1920, 1080, 1}, {2560, 1440, 1}, {2560, 1620, 1},
-                 {3440, 1440, 2}, {3840, 2160, 2}, {0, 0, 1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ticksPerPaint(c.width, c.height), c.ticks) << c.width << "x" << c.height;
-}
-
 }  // namespace
