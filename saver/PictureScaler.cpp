@@ -64,6 +64,38 @@ inline uint32_t average(uint32_t a, uint32_t b) {
     return (a & b) + (((a ^ b) >> 1) & 0x7F7F7F7Fu);
 }
 
+// Lines a and b blended, b by weight 256ths, pixel by pixel as mix blends them, but
+// byte by byte so that the compiler does many at once.
+inline __attribute__((always_inline)) void mixBytes(const uint32_t* a, const uint32_t* b, uint32_t weight,
+                                                    uint32_t* out, int pixels) {
+    const auto* const aBytes = reinterpret_cast<const uint8_t*>(a);
+    const auto* const bBytes = reinterpret_cast<const uint8_t*>(b);
+    auto* const outBytes = reinterpret_cast<uint8_t*>(out);
+    const uint16_t keep = static_cast<uint16_t>(256 - weight), take = static_cast<uint16_t>(weight);
+    const int bytes = 4 * pixels;
+    for (int i = 0; i < bytes; ++i)
+        outBytes[i] = static_cast<uint8_t>((aBytes[i] * keep + bBytes[i] * take + 128) >> 8);
+}
+
+#if defined(__i386__)
+// 32-bit x86 builds assume no SSE2; nearly every processor that runs them has it.
+__attribute__((target("sse2"))) void mixBytesSse2(const uint32_t* a, const uint32_t* b, uint32_t weight, uint32_t* out,
+                                                  int pixels) {
+    mixBytes(a, b, weight, out, pixels);
+}
+#endif
+
+void mixLines(const uint32_t* a, const uint32_t* b, uint32_t weight, uint32_t* out, int pixels) {
+#if defined(__i386__)
+    static const bool sse2 = blurPathRuns(BlurPath::sse2);
+    if (sse2) {
+        mixBytesSse2(a, b, weight, out, pixels);
+        return;
+    }
+#endif
+    mixBytes(a, b, weight, out, pixels);
+}
+
 ColumnSpan join(const ColumnSpan& a, const ColumnSpan& b) {
     if (a.empty())
         return b;
@@ -106,7 +138,12 @@ PictureScaler::PictureScaler(ScaleFilter filter, int width, int height, int firs
                                                  : smoothTaps(0, std::max(width / 2, 1), 2, imageWidth)),
       lineTaps_(lineTapsOf(filter, firstLine, lines, imageHeight)),
       changes_(width, height),
-      blendedLine_(filter == ScaleFilter::nearest ? 0 : static_cast<size_t>(width)) {}
+      firstLine_(firstLine),
+      averagedLine_(pairedLines_ ? static_cast<size_t>(width) : 0),
+      across_(filter == ScaleFilter::nearest
+                  ? 0
+                  : static_cast<size_t>(lines / (pairedLines_ + 1)) * static_cast<size_t>(imageWidth),
+              0) {}
 
 PictureRect PictureScaler::scaleAll(const uint32_t* picture, uint32_t* image) {
     changes_.lookAtAll(picture);
@@ -132,14 +169,13 @@ PictureRect PictureScaler::imagePart(const PictureRect& part) const {
 }
 
 void PictureScaler::scale(const uint32_t* picture, uint32_t* image, const PictureRect& imageRect) {
+    if (filter_ != ScaleFilter::nearest)
+        scaleAcross(picture, imageRect);
     const uint32_t* previous = nullptr;  // the image line above, when it was made alike
     for (int y = imageRect.top; y < imageRect.bottom; ++y) {
         const ScaleTap& line = lineTaps_[static_cast<size_t>(y)];
         // Elsewhere the picture lines the image line reads are black, and were so.
-        const int firstRow = height_ - 1 - line.first, secondRow = height_ - 1 - line.second;
-        ColumnSpan span = join(changes_.changedIn(firstRow), changes_.changedIn(secondRow));
-        if (pairedLines_)
-            span = join(span, join(changes_.changedIn(firstRow - 1), changes_.changedIn(secondRow - 1)));
+        const ColumnSpan span = join(changedInCell(line.first), changedInCell(line.second));
         const int left = std::max(firstReaching(columnTaps_, span.first), imageRect.left);
         const int right = std::min(firstBeyond(columnTaps_, span.end), imageRect.right);
         if (left >= right) {
@@ -150,40 +186,64 @@ void PictureScaler::scale(const uint32_t* picture, uint32_t* image, const Pictur
         uint32_t* const out = image + static_cast<size_t>(imageRow) * imageStride_;
         if (previous && lineTaps_[static_cast<size_t>(y - 1)] == line)
             std::memcpy(out + left, previous + left, static_cast<size_t>(right - left) * sizeof(uint32_t));
+        else if (filter_ == ScaleFilter::nearest)
+            scaleNearest(picture, line, left, right, out);
         else
-            scaleLine(picture, line, left, right, out);
+            blendDown(line, left, right, out);
         previous = out;
     }
 }
 
-void PictureScaler::scaleLine(const uint32_t* picture, const ScaleTap& line, int left, int right, uint32_t* out) {
+ColumnSpan PictureScaler::changedInCell(int line) const {
+    const int row = height_ - 1 - line;
+    const ColumnSpan span = changes_.changedIn(row);
+    return pairedLines_ ? join(span, changes_.changedIn(row - 1)) : span;
+}
+
+void PictureScaler::scaleNearest(const uint32_t* picture, const ScaleTap& line, int left, int right,
+                                 uint32_t* out) const {
     const ScaleTap* const columns = columnTaps_.data();
-    const uint32_t* source = picture + static_cast<size_t>(height_ - 1 - line.first) * width_;
-    if (filter_ == ScaleFilter::nearest) {
-        for (int x = left; x < right; ++x)
-            out[x] = source[columns[x].first];
+    const uint32_t* const source = picture + static_cast<size_t>(height_ - 1 - line.first) * width_;
+    for (int x = left; x < right; ++x)
+        out[x] = source[columns[x].first];
+}
+
+void PictureScaler::scaleAcross(const uint32_t* picture, const PictureRect& imageRect) {
+    const ScaleTap* const columns = columnTaps_.data();
+    const int firstCell = cellOf(lineTaps_[static_cast<size_t>(imageRect.top)].first);
+    const int lastCell = cellOf(lineTaps_[static_cast<size_t>(imageRect.bottom - 1)].second);
+    for (int cell = firstCell; cell <= lastCell; ++cell) {
+        const int line = firstLine_ + cell * (pairedLines_ + 1);
+        const ColumnSpan span = changedInCell(line);
+        const int left = std::max(firstReaching(columnTaps_, span.first), imageRect.left);
+        const int right = std::min(firstBeyond(columnTaps_, span.end), imageRect.right);
+        if (left >= right)
+            continue;
+        const uint32_t* source = picture + static_cast<size_t>(height_ - 1 - line) * width_;
+        if (pairedLines_) {
+            // The two lines of the pair averaged, at the columns the image reads.
+            const uint32_t* const next = source - width_;  // the line below, stored before it
+            uint32_t* const averaged = averagedLine_.data();
+            const int end = columns[right - 1].second;
+            for (int c = columns[left].first; c <= end; c += 2)
+                averaged[c] = average(source[c], next[c]);
+            source = averaged;
+        }
+        uint32_t* const out = across_.data() + static_cast<size_t>(cell) * columnTaps_.size();
+        for (int x = left; x < right; ++x) {
+            const ScaleTap& column = columns[x];
+            out[x] = mix(source[column.first], source[column.second], static_cast<uint32_t>(column.weight));
+        }
+    }
+}
+
+void PictureScaler::blendDown(const ScaleTap& line, int left, int right, uint32_t* out) const {
+    const size_t width = columnTaps_.size();
+    const uint32_t* const upper = across_.data() + static_cast<size_t>(cellOf(line.first)) * width;
+    if (line.weight == 0) {
+        std::memcpy(out + left, upper + left, static_cast<size_t>(right - left) * sizeof(uint32_t));
         return;
     }
-    const int firstColumn = columns[left].first, endColumn = columns[right - 1].second + 1;
-    uint32_t* const blended = blendedLine_.data();
-    if (pairedLines_) {
-        // Each pair of lines averaged, then the two pairs blended.
-        const uint32_t* const top0 = source;
-        const uint32_t* const top1 = source - width_;  // the next line down, stored before it
-        const uint32_t* const bottom0 = picture + static_cast<size_t>(height_ - 1 - line.second) * width_;
-        const uint32_t* const bottom1 = bottom0 - width_;
-        const uint32_t weight = static_cast<uint32_t>(line.weight);
-        for (int c = firstColumn; c < endColumn; c += 2)
-            blended[c] = mix(average(top0[c], top1[c]), average(bottom0[c], bottom1[c]), weight);
-        source = blended;
-    } else if (line.weight != 0) {
-        const uint32_t* const bottom = picture + static_cast<size_t>(height_ - 1 - line.second) * width_;
-        for (int c = firstColumn; c < endColumn; c += 2)
-            blended[c] = mix(source[c], bottom[c], static_cast<uint32_t>(line.weight));
-        source = blended;
-    }
-    for (int x = left; x < right; ++x) {
-        const ScaleTap& column = columns[x];
-        out[x] = mix(source[column.first], source[column.second], static_cast<uint32_t>(column.weight));
-    }
+    const uint32_t* const lower = across_.data() + static_cast<size_t>(cellOf(line.second)) * width;
+    mixLines(upper + left, lower + left, static_cast<uint32_t>(line.weight), out + left, right - left);
 }

@@ -1,4 +1,4 @@
-// Scaling a picture onto an image of another size, by one of two filters:
+// Scaling a picture onto an image of another size, by one of three filters:
 //
 // - nearest: image pixel (x, y) shows column x * width / imageWidth of line
 //   firstLine + y * lines / imageHeight, so shrinking drops whole rows and columns and
@@ -76,8 +76,16 @@ private:
     // The image rectangle whose pixels read pixels of the picture's rectangle part.
     PictureRect imagePart(const PictureRect& part) const;
     void scale(const uint32_t* picture, uint32_t* image, const PictureRect& imageRect);
-    // Image line y's pixels left .. right - 1 into out.
-    void scaleLine(const uint32_t* picture, const ScaleTap& line, int left, int right, uint32_t* out);
+    // Where the line tap's cell (line, and with pairedLines_ the one below) changed.
+    ColumnSpan changedInCell(int line) const;
+    int cellOf(int line) const { return (line - firstLine_) >> pairedLines_; }
+    // Image line pixels left .. right - 1 into out, of the picture line line names.
+    void scaleNearest(const uint32_t* picture, const ScaleTap& line, int left, int right, uint32_t* out) const;
+    // The smooth filters enlarge across first, each line cell once into across_, where the
+    // image rectangle reads one that changed; then down, each image line blending two of
+    // those.
+    void scaleAcross(const uint32_t* picture, const PictureRect& imageRect);
+    void blendDown(const ScaleTap& line, int left, int right, uint32_t* out) const;
 
     ScaleFilter filter_;
     int pairedLines_;  // 1 when each line tap reads a pair of lines from the one it names, else 0
@@ -87,5 +95,9 @@ private:
     std::vector<ScaleTap> columnTaps_;  // for each image column
     std::vector<ScaleTap> lineTaps_;    // for each image line from the top
     PictureChanges changes_;
-    std::vector<uint32_t> blendedLine_;  // the smooth filter's two lines blended, per picture column
+    int firstLine_;
+    std::vector<uint32_t> averagedLine_;  // a pair of lines averaged, per picture column
+    // For each line cell (a line, or a pair of lines), the cell enlarged to the image's
+    // width, as far as the image reads it.
+    std::vector<uint32_t> across_;
 };
