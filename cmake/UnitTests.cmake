@@ -34,3 +34,18 @@ function(pyrolume_unit_test name)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 300)
 endfunction()
+
+# pyrolume_unit_test_at_dpi(NAME DPI...): the Windows test program NAME run once more for
+# each DPI, as NAME_DPI, in a Wine prefix of its own at that DPI (PYROLUME_DPI, which
+# run-isolated gives the prefix and the program reads). Nothing natively.
+function(pyrolume_unit_test_at_dpi name)
+  if(NOT WIN32)
+    return()
+  endif()
+  foreach(dpi ${ARGN})
+    add_test(NAME ${name}_${dpi}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/win32/run-isolated
+              ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_${dpi} PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT PYROLUME_DPI=${dpi})
+  endforeach()
+endfunction()

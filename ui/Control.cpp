@@ -53,6 +53,8 @@ void Control::scaleTo(int dpi) {
     const RECT place = scaledEdges(design_, dpi_);
     SetWindowPos(handle(), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    if (hint_)
+        hint_->setDpi(dpi_);
     rescaled();
     InvalidateRect(handle(), nullptr, TRUE);
 }

@@ -1,6 +1,7 @@
 #include "ui/Tooltip.h"
 #include <commctrl.h>
 #include <vector>
+#include "ui/Dpi.h"
 
 namespace ui {
 
@@ -37,7 +38,12 @@ Tooltip::Tooltip(HWND control, const std::string& text) : control_(control) {
         return;
     TOOLINFOA tool = toolFor(control, text.c_str());
     SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, wrapWidth);
+    setDpi(dpiOfFormAround(control));
+}
+
+void Tooltip::setDpi(int dpi) {
+    if (tip_)
+        SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, scaledToDpi(wrapWidth, dpi));
 }
 
 Tooltip::~Tooltip() {

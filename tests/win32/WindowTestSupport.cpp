@@ -1,5 +1,6 @@
 #include "tests/win32/WindowTestSupport.h"
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 #include "ui/Application.h"
 
@@ -111,6 +112,11 @@ TemporaryDirectory::~TemporaryDirectory() {
         FindClose(search);
     }
     RemoveDirectoryA(path_.c_str());
+}
+
+int testDpi() {
+    const char* dpi = std::getenv("PYROLUME_DPI");
+    return dpi && *dpi ? std::atoi(dpi) : 96;
 }
 
 uint32_t clientPixel(HWND window, int x, int y) {

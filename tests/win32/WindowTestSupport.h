@@ -44,5 +44,9 @@ private:
     std::string path_;
 };
 
+// The DPI the test program was started at: PYROLUME_DPI, which run-isolated gave its
+// Wine prefix, or 96.
+int testDpi();
+
 // The colour (0x00RRGGBB) a window's client area shows at a point.
 uint32_t clientPixel(HWND window, int x, int y);

@@ -4,7 +4,6 @@
 // 96-DPI one scaled, at creation and after the system tells the dialogs of a new DPI.
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,12 +11,6 @@
 #include "ui/Dpi.h"
 
 namespace {
-
-// The DPI the test runs at.
-int expectedDpi() {
-    const char* dpi = std::getenv("PYROLUME_DPI");
-    return dpi && *dpi ? std::atoi(dpi) : ui::designDpi;
-}
 
 std::string className(HWND window) {
     char name[64] = {};
@@ -162,16 +155,16 @@ protected:
 };
 
 TEST_F(DialogDpiTest, BothDialogsTakeTheSystemDpi) {
-    EXPECT_EQ(ui::systemDpi(), expectedDpi()) << "the Wine prefix is not at the DPI the test was started for";
-    EXPECT_EQ(dialog().dpi(), expectedDpi());
-    EXPECT_EQ(naming().dpi(), expectedDpi());
+    EXPECT_EQ(ui::systemDpi(), testDpi()) << "the Wine prefix is not at the DPI the test was started for";
+    EXPECT_EQ(dialog().dpi(), testDpi());
+    EXPECT_EQ(naming().dpi(), testDpi());
     const RECT client = clientRect(dialog().handle());
-    EXPECT_EQ(client.right, MulDiv(647, expectedDpi(), 96));
-    EXPECT_EQ(client.bottom, MulDiv(398, expectedDpi(), 96));
+    EXPECT_EQ(client.right, MulDiv(647, testDpi(), 96));
+    EXPECT_EQ(client.bottom, MulDiv(398, testDpi(), 96));
     // The slider keeps its design size; its window is that size scaled.
     EXPECT_EQ(dialog().rSlider->slider().width(), 97);
     EXPECT_EQ(dialog().rSlider->slider().height(), 18);
-    EXPECT_NEAR(clientRect(dialog().rSlider->handle()).right, MulDiv(97, expectedDpi(), 96), 1);
+    EXPECT_NEAR(clientRect(dialog().rSlider->handle()).right, MulDiv(97, testDpi(), 96), 1);
 }
 
 TEST_F(DialogDpiTest, EveryTextFits) {
@@ -245,7 +238,7 @@ TEST_F(DialogDpiTest, CheckBoxesShowTheirSquareAndTick) {
 }
 
 TEST_F(DialogDpiTest, LayoutIsTheDesignScaledAndFollowsDpiChanges) {
-    const int dpi = expectedDpi();
+    const int dpi = testDpi();
     const int other = dpi == ui::designDpi ? 192 : ui::designDpi;
     for (ui::Form* form : {static_cast<ui::Form*>(&dialog()), static_cast<ui::Form*>(&naming())}) {
         const std::map<HWND, RECT> made = layoutOf(form->handle());
