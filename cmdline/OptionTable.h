@@ -61,6 +61,24 @@ OptionRow<Choices> wholeNumberRow(const char* name, const char* valueName, const
             }};
 }
 
+// A row for a flag that sets one field of the choices to one value: a mode, true, false.
+template <typename Choices, typename Field, typename Value>
+OptionRow<Choices> flagRow(const char* name, const char* help, Field Choices::*field, Value value) {
+    return {name, nullptr, help, [field, value](Choices& choices, const std::string&, std::string&) {
+                choices.*field = value;
+                return true;
+            }};
+}
+
+// A row whose value goes, as written, into one field of the choices.
+template <typename Choices, typename Field>
+OptionRow<Choices> textRow(const char* name, const char* valueName, const char* help, Field Choices::*field) {
+    return {name, valueName, help, [field](Choices& choices, const std::string& value, std::string&) {
+                choices.*field = value;
+                return true;
+            }};
+}
+
 // The option as the usage text shows it: "--name VALUE", or "--name" for a flag.
 std::string spelledOption(const char* name, const char* valueName);
 

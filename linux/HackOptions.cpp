@@ -72,19 +72,11 @@ bool readGeometry(const std::string& text, HackOptions& options, std::string& er
     return true;
 }
 
-bool takeText(std::string& into, const std::string& value) {
-    into = value;
-    return true;
-}
-
 using HackRow = OptionRow<HackOptions>;
 
 const HackRow optionRows[] = {
-    {"root", nullptr, "draw on the screen saver's window, or else the root window",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.mode = HackOptions::Mode::root;
-         return true;
-     }},
+    flagRow("root", "draw on the screen saver's window, or else the root window", &HackOptions::mode,
+            HackOptions::Mode::root),
     {"window-id", "ID", "draw into the window ID (decimal, or hexadecimal after 0x)",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long id = 0;
@@ -96,53 +88,20 @@ const HackRow optionRows[] = {
          o.windowId = static_cast<unsigned long>(id);
          return true;
      }},
-    {"window", nullptr, "open a window of its own (the default)",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.mode = HackOptions::Mode::window;
-         return true;
-     }},
-    {"preset", "NAME", "the preset in force: its name, its key (such as big-mac) or its file's name",
-     [](HackOptions& o, const std::string& value, std::string&) {
-         o.presetName = value;
-         return true;
-     }},
-    {"random", nullptr, "every burst picks a preset of the library at random",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.randomPreset = true;
-         return true;
-     }},
-    {"no-random", nullptr, "every burst keeps the preset in force",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.randomPreset = false;
-         return true;
-     }},
-    {"interlaced", nullptr, "refresh every other picture line only",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.interlaced = true;
-         return true;
-     }},
+    flagRow("window", "open a window of its own (the default)", &HackOptions::mode, HackOptions::Mode::window),
+    textRow("preset", "NAME", "the preset in force: its name, its key (such as big-mac) or its file's name",
+            &HackOptions::presetName),
+    flagRow("random", "every burst picks a preset of the library at random", &HackOptions::randomPreset, true),
+    flagRow("no-random", "every burst keeps the preset in force", &HackOptions::randomPreset, false),
+    flagRow("interlaced", "refresh every other picture line only", &HackOptions::interlaced, true),
     {"size", "WxH|fill", nullptr,  // help made from the size table
      [](HackOptions& o, const std::string& value, std::string& error) { return readPictureSize(value, o, error); }},
-    {"fps", nullptr, "show the frame rate on the picture",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.showFrameRate = true;
-         return true;
-     }},
-    {"no-fps", nullptr, "don't show it (the default)",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.showFrameRate = false;
-         return true;
-     }},
-    {"settings", "FILE", "start from a Windows settings file (PyroLum.cfg), as the Windows saver does",
-     [](HackOptions& o, const std::string& value, std::string&) {
-         o.settingsFile = value;
-         return true;
-     }},
-    {"preset-dir", "DIR", "read the preset files (*.pyl) of DIR alone, not those of the usual places",
-     [](HackOptions& o, const std::string& value, std::string&) {
-         o.presetDirectory = value;
-         return true;
-     }},
+    flagRow("fps", "show the frame rate on the picture", &HackOptions::showFrameRate, true),
+    flagRow("no-fps", "don't show it (the default)", &HackOptions::showFrameRate, false),
+    textRow("settings", "FILE", "start from a Windows settings file (PyroLum.cfg), as the Windows saver does",
+            &HackOptions::settingsFile),
+    textRow("preset-dir", "DIR", "read the preset files (*.pyl) of DIR alone, not those of the usual places",
+            &HackOptions::presetDirectory),
     {"delay", "USEC", "microseconds from one tick of seven steps to the next (default 10000)",
      [](HackOptions& o, const std::string& value, std::string& error) {
          unsigned long long delay = 0;
@@ -153,11 +112,8 @@ const HackRow optionRows[] = {
          o.delayMicroseconds = static_cast<long>(delay);
          return true;
      }},
-    {"verbose", nullptr, "say on standard error, at the end, how many steps and pictures were made",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.verbose = true;
-         return true;
-     }},
+    flagRow("verbose", "say on standard error, at the end, how many steps and pictures were made",
+            &HackOptions::verbose, true),
     wholeNumberRow<HackOptions, uint32_t>("seed", "S", "for checks: seed the generator with S instead of the clock",
                                           [](HackOptions& o, uint32_t seed) { o.seed = seed; }),
     wholeNumberRow<HackOptions, int32_t>("steps", "N",
@@ -165,27 +121,20 @@ const HackRow optionRows[] = {
                                          "(with -verbose, say once it is shown)",
                                          [](HackOptions& o, int32_t steps) { o.stepLimit = steps; }),
     // The X toolkit's options, which every module takes.
-    {"display", "NAME", "the X display to draw on (else DISPLAY)",
-     [](HackOptions& o, const std::string& value, std::string&) {
-         o.displayName = value;
-         return true;
-     }},
+    textRow("display", "NAME", "the X display to draw on (else DISPLAY)", &HackOptions::displayName),
     {"geometry", "WxH+X+Y", "the size and place of a window of its own (size, place or both)",
      [](HackOptions& o, const std::string& value, std::string& error) { return readGeometry(value, o, error); }},
-    {"sync", nullptr, "make every X request wait for the server's answer (to find faults)",
-     [](HackOptions& o, const std::string&, std::string&) {
-         o.synchronous = true;
-         return true;
-     }},
+    flagRow("sync", "make every X request wait for the server's answer (to find faults)", &HackOptions::synchronous,
+            true),
     {"xrm", "RESOURCE", "an X resource line, such as 'pyrolume.delay: 20000' (delay, size and preset)",
      [](HackOptions& o, const std::string& value, std::string&) {
          o.resources.push_back(value);
          return true;
      }},
-    {"name", "NAME", "the name of the window's class and of its resources (default pyrolume)",
-     [](HackOptions& o, const std::string& value, std::string&) { return takeText(o.resourceName, value); }},
-    {"class", "CLASS", "the class of the window and of its resources (default Pyrolume)",
-     [](HackOptions& o, const std::string& value, std::string&) { return takeText(o.resourceClass, value); }},
+    textRow("name", "NAME", "the name of the window's class and of its resources (default pyrolume)",
+            &HackOptions::resourceName),
+    textRow("class", "CLASS", "the class of the window and of its resources (default Pyrolume)",
+            &HackOptions::resourceClass),
     // Options that every XScreenSaver module takes and that mean nothing for these bursts,
     // which always draw in their own colours with the window's own visual: taken, and
     // ignored.

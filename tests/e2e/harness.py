@@ -268,6 +268,20 @@ def find_window(caption, timeout):
     return wait_for(search, timeout, 0.2)
 
 
+def give_keys_to(caption):
+    """Puts the X input focus on the window with this caption, as a window manager does
+    for the window Windows makes active. Without one (Xvfb) Wine asks for the focus
+    itself, and on a loaded machine the server can keep it with the window that had it
+    before, though Windows' foreground moved: the keys would go there. True once the
+    focus is there."""
+    window = find_window(caption, 5)
+    if window is None:
+        return False
+    xdotool("windowfocus", "--sync", window)
+    focused = run_quiet(["xdotool", "getwindowfocus"]).stdout.decode().strip()
+    return focused == window
+
+
 def visible_window_names():
     """The captions of the visible top-level windows on the screen."""
     found = run_quiet(["xdotool", "search", "--onlyvisible", "--name", "."]).stdout.split()

@@ -4,7 +4,7 @@ and a second start while it is open."""
 import os
 import unittest
 
-from harness import (CONFIGURE, NAMING, DialogTestCase, close_window, find_window, probe,
+from harness import (CONFIGURE, NAMING, DialogTestCase, close_window, find_window, give_keys_to, probe,
                      start_stand_in_window, stop, wait_for, wait_for_running_dialog, xdotool)
 
 DISPLAY_SETTINGS = "Display settings"
@@ -77,6 +77,7 @@ class ConfigureStart(DialogTestCase):
         self.assertEndsWithin(self.scr("/c"), 20)
         self.assertTrue(wait_for(lambda: probe(NAMING)["foreground"] == ["1"], 10),
                         "the naming dialog didn't become active")
+        self.assertTrue(give_keys_to(NAMING))
         xdotool("key", "Escape")
         self.assertTrue(wait_for(lambda: find_window(NAMING, 0) is None, 15))
         self.close_dialog(proc)

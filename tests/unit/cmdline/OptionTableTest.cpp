@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,16 +77,15 @@ struct Choices {
     uint32_t seed = 0;
     int32_t steps = 0;
     bool flag = false;
+    std::optional<std::string> name;
 };
 
 const OptionRow<Choices> rows[] = {
     wholeNumberRow<Choices, uint32_t>("seed", "S", "the seed", [](Choices& c, uint32_t seed) { c.seed = seed; }),
     wholeNumberRow<Choices, int32_t>("steps", "N", "the steps", [](Choices& c, int32_t steps) { c.steps = steps; }),
-    {"flag", nullptr, "a flag",
-     [](Choices& c, const std::string&, std::string&) {
-         c.flag = true;
-         return true;
-     }},
+    flagRow("flag", "a flag", &Choices::flag, true),
+    flagRow("no-flag", "not the flag", &Choices::flag, false),
+    textRow("name", "NAME", "a name", &Choices::name),
     {"ignored", "V", nullptr, nullptr},
 };
 
@@ -98,13 +98,18 @@ OptionParse parse(std::vector<const char*> arguments, Choices& choices, std::str
 TEST(ParseOptions, ReadsEveryRowAndTheLastChoiceCounts) {
     Choices choices;
     std::string error;
-    ASSERT_EQ(parse({"-seed", "4294967295", "--steps", "5", "-ignored", "x", "-flag", "--steps", "2147483647"}, choices,
-                    error),
+    ASSERT_EQ(parse({"-seed", "4294967295", "--steps", "5", "-ignored", "x", "-flag", "--steps", "2147483647", "-name",
+                     "-a name-"},
+                    choices, error),
               OptionParse::run)
         << error;
     EXPECT_EQ(choices.seed, 4294967295u);
     EXPECT_EQ(choices.steps, 2147483647);
     EXPECT_TRUE(choices.flag);
+    EXPECT_EQ(choices.name, "-a name-");
+    ASSERT_EQ(parse({"-no-flag", "-name", ""}, choices, error), OptionParse::run) << error;
+    EXPECT_FALSE(choices.flag);
+    EXPECT_EQ(choices.name, "");
 }
 
 TEST(ParseOptions, HelpWinsOverWhatFollowsIt) {
