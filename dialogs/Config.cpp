@@ -11,6 +11,8 @@
 #include "saver/TickRule.h"
 #include "saver/FirstOpenChoices.h"
 #include "settings/InstallDir.h"
+#include "settings/PathText.h"
+#include "settings/PlatformFiles.h"
 #include "settings/PresetSave.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
@@ -237,7 +239,7 @@ void TConfigureForm::saveSettings() {
         return;
     // A directory too long for any path names the file all the same.
     const std::string named = path ? *path : std::string(installDir) + pathSeparator + settingsFileName;
-    showSaveWarning(handle(), ui::fromCodePage(unwrittenSettingsMessage(named)));
+    showSaveWarning(handle(), ui::fromCodePage(unwrittenSettingsMessage(textOfPath(named))));
 }
 
 void TConfigureForm::syncSliders() {
@@ -400,7 +402,9 @@ void TConfigureForm::helpBtnClick() {
     const std::optional<std::string> page = buildPath(installDir, helpPageName);
     if (!page)
         return;
-    ShellExecuteA(handle(), "open", page->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+    const std::u16string units = utf16FromPath(*page);
+    ShellExecuteW(handle(), L"open", std::wstring(units.begin(), units.end()).c_str(), nullptr, nullptr,
+                  SW_SHOWMAXIMIZED);
 }
 
 void TConfigureForm::savePresetFile() {

@@ -1,6 +1,7 @@
 #include "dialogs/SavePrompts.h"
 #include "dialogs/Namepreset.h"
 #include "dialogs/SaveMessages.h"
+#include "settings/PlatformFiles.h"
 #include "ui/Application.h"
 #include "ui/CodePage.h"
 
@@ -41,7 +42,7 @@ std::optional<PresetNaming> NamingDialogPrompts::askName() {
 
 OverwriteAnswer NamingDialogPrompts::askOverwrite(const std::string& path) {
     // Which file: a name typed or offered may be that of another preset than meant.
-    const std::wstring question = ui::fromCodePage(std::string(overwriteQuestion) + "\n\n" + path);
+    const std::wstring question = ui::fromCodePage(std::string(overwriteQuestion) + "\n\n" + textOfPath(path));
     switch (MessageBoxW(owner_, question.c_str(), ui::fromCodePage(overwriteCaption).c_str(), MB_YESNOCANCEL)) {
     case IDYES:
         return OverwriteAnswer::yes;
@@ -61,7 +62,7 @@ void NamingDialogPrompts::tellRefusedName(PresetNameProblem problem) {
 }
 
 void NamingDialogPrompts::tellUnwritten(const std::string& path) {
-    showSaveWarning(owner_, ui::fromCodePage(unwrittenPresetMessage(path)));
+    showSaveWarning(owner_, ui::fromCodePage(unwrittenPresetMessage(textOfPath(path))));
 }
 
 void showSaveWarning(HWND owner, const std::wstring& text) {

@@ -6,9 +6,10 @@
 #ifdef _WIN32
 #include "settings/FilePaths.h"
 
-// Fills installDir with the stored directory, zero-terminated. It stays empty without
+// Fills installDir with the stored directory, zero-terminated, in the form the program
+// keeps paths in (PathText.h), so that it may hold any character. It stays empty without
 // the key or the value, and for a value that isn't a string. A value too long for it is
-// kept cut to its first 1023 characters: no path built from that fits a path buffer,
+// kept cut to its first 1023 bytes: no path built from that fits a path buffer,
 // so nothing is read or written for such a directory, neither in some shorter
 // directory nor at the drive's root, where an empty one leads.
 void lookupInstallDir(char (&installDir)[installDirSize]);

@@ -1,7 +1,11 @@
 #include "settings/InstallDir.h"
 
+#include "settings/PathText.h"
+
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 #include <windows.h>
 
@@ -11,19 +15,22 @@ static_assert(pathBufferSize <= installDirSize,
 void lookupInstallDir(char (&installDir)[installDirSize]) {
     installDir[0] = '\0';
     HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Quillmark\\Pyrolume", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Quillmark\\Pyrolume", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return;
     DWORD type = 0;
     DWORD size = 0;
-    LONG status = RegQueryValueExA(key, "InstallDir", nullptr, &type, nullptr, &size);
-    // One byte more, in case the stored string lacks its zero byte.
-    std::vector<char> value(size + 1, '\0');
+    LONG status = RegQueryValueExW(key, L"InstallDir", nullptr, &type, nullptr, &size);
+    // One character more, in case the stored string lacks its zero.
+    std::vector<wchar_t> value(size / sizeof(wchar_t) + 1, L'\0');
     if (status == ERROR_SUCCESS)
-        status = RegQueryValueExA(key, "InstallDir", nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size);
+        status = RegQueryValueExW(key, L"InstallDir", nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
         return;
-    const size_t length = std::min(std::strlen(value.data()), installDirSize - 1);
-    std::memcpy(installDir, value.data(), length);
+    // Any directory the system can name, whatever the code page (PathText.h).
+    const std::wstring_view units(value.data());
+    const std::string path = pathFromUtf16(std::u16string(units.begin(), units.end()));
+    const size_t length = std::min(path.size(), installDirSize - 1);
+    std::memcpy(installDir, path.data(), length);
     installDir[length] = '\0';
 }

@@ -1,5 +1,7 @@
 #include "settings/PresetName.h"
 #include "settings/FilePaths.h"
+#include "settings/PathText.h"
+#include "settings/PlatformFiles.h"
 #include "settings/PresetFile.h"
 
 #include <optional>
@@ -30,11 +32,12 @@ PresetNameProblem formProblem(const std::string& name) {
 
 CheckedPresetName checkPresetName(const char* installDir, const std::string& name, const std::string& parameterString) {
     if (const PresetNameProblem problem = formProblem(name); problem != PresetNameProblem::none)
-        return {problem, {}};
-    std::optional<std::string> path = buildPath(installDir, name + presetFileExtension, savedPresetPathSize);
-    if (!path)
-        return {PresetNameProblem::pathTooLong, {}};
+        return {problem, {}, {}};
+    std::string fileName = pathPartOfText(name) + presetFileExtension;
+    std::optional<std::string> path = buildPath(installDir, fileName);
+    if (!path || utf16FromPath(*path).size() + 1 > savedPresetPathSize)
+        return {PresetNameProblem::pathTooLong, {}, {}};
     if (!fitsPresetSlot(savedPresetText(name, parameterString).size()))
-        return {PresetNameProblem::textTooLong, {}};
-    return {PresetNameProblem::none, std::move(*path)};
+        return {PresetNameProblem::textTooLong, {}, {}};
+    return {PresetNameProblem::none, std::move(fileName), std::move(*path)};
 }

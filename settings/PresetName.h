@@ -21,9 +21,14 @@ enum class PresetNameProblem {
 // preset is saved to.
 struct CheckedPresetName {
     PresetNameProblem problem;
-    std::string path;  // installDir + separator + name + ".pyl", when problem is none
+    // When problem is none: the name of the preset file (name + ".pyl", name being a text
+    // of the code page that pathPartOfText makes a path's part), and installDir +
+    // separator + that file name.
+    std::string fileName;
+    std::string path;
 };
 
 // parameterString is the text that will follow the name in the preset text (the slot
-// limit counts both).
+// limit counts both). The path's limit counts the characters the system holds, so a
+// name of the code page's letters reaches it as soon as one of plain letters.
 CheckedPresetName checkPresetName(const char* installDir, const std::string& name, const std::string& parameterString);

@@ -32,6 +32,6 @@ PresetCatalog::Stored savePreset(const char* installDir, const PresetParams& cur
             prompts.tellUnwritten(checked.path);
             return nothing;
         }
-        return catalog.store(naming->name + presetFileExtension, savedPresetText(naming->name, parameters), library);
+        return catalog.store(checked.fileName, savedPresetText(naming->name, parameters), library);
     }
 }

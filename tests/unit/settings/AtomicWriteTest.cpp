@@ -1,11 +1,28 @@
 #include "settings/AtomicWrite.h"
+#include "settings/FilePaths.h"
+#include "settings/PlatformFiles.h"
+#include "settings/TemporaryName.h"
 #include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> namesIn(const std::string& directory) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 class AtomicWriteTest : public ::testing::Test {
 protected:
@@ -17,21 +34,132 @@ TEST_F(AtomicWriteTest, ReplacesTheWholeFileAndLeavesNoTemporary) {
     writeBytes(path, std::string(5000, 'o'));
     ASSERT_TRUE(writeFileReplacing(path, "new"));
     EXPECT_EQ(readBytes(path), "new");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(namesIn(temp.dir()), std::set<std::string>{"PyroLum.cfg"});
 }
 
-TEST_F(AtomicWriteTest, FailureToWriteLeavesTheOldFileWhole) {
-    writeBytes(path, "old settings");
-    std::filesystem::create_directory(path + ".tmp");  // the new file can't be created
-    EXPECT_FALSE(writeFileReplacing(path, "new"));
-    EXPECT_EQ(readBytes(path), "old settings");
+TEST_F(AtomicWriteTest, FailureToCreateTheTemporaryWritesNothing) {
+    EXPECT_FALSE(writeFileReplacing(temp.file("gone") + pathSeparator + "PyroLum.cfg", "new"));
+    EXPECT_TRUE(namesIn(temp.dir()).empty());
 }
 
 TEST_F(AtomicWriteTest, FailureToReplaceRemovesTheTemporary) {
-    std::filesystem::create_directory(path);  // a directory can't be replaced by a file
+    fs::create_directory(path);  // a directory can't be replaced by a file
     EXPECT_FALSE(writeFileReplacing(path, "new"));
-    EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(namesIn(temp.dir()), std::set<std::string>{"PyroLum.cfg"});
 }
+
+// Two writers at once, each saving its own file over and over: a reader beside them
+// only ever finds one writer's whole file, and no write fails.
+TEST_F(AtomicWriteTest, TwoWritersAtOnceNeverMix) {
+    const std::string first(6000, 'a'), second(5999, 'b');
+    writeBytes(path, first);
+    bool failed[2] = {false, false};
+    const auto writer = [&](int k, const std::string& bytes) {
+        for (int round = 0; round < 200; ++round)
+            failed[k] = !writeFileReplacing(path, bytes) || failed[k];
+    };
+    std::thread one(writer, 0, first), two(writer, 1, second);
+    int mixed = 0;
+    for (int look = 0; look < 200; ++look) {
+        // As the program's readers open it: a reader must not keep a writer from replacing it.
+        FILE* file = openForReading(path);
+        ASSERT_NE(file, nullptr);
+        std::string seen(first.size() + 1, '\0');
+        seen.resize(std::fread(&seen[0], 1, seen.size(), file));
+        std::fclose(file);
+        mixed += seen != first && seen != second;
+    }
+    one.join();
+    two.join();
+    EXPECT_EQ(mixed, 0);
+    EXPECT_FALSE(failed[0] || failed[1]);
+    EXPECT_EQ(namesIn(temp.dir()), std::set<std::string>{"PyroLum.cfg"});
+}
+
+TEST_F(AtomicWriteTest, RemovesOnlyTemporariesWhoseWriterIsGone) {
+    const std::string abandoned = temporaryName("PyroLum.cfg", 7, 0, 1);
+    const std::string presetLeft = temporaryName("Vagary.pyl", 8, 3, 2);
+    const std::string held = temporaryName("PyroLum.cfg", 9, 0, 3);
+    const std::string justCreated = temporaryName("Vagary.pyl", 10, 0, 4);
+    writeBytes(temp.file(abandoned), "half a settings fi");
+    writeBytes(temp.file(presetLeft), "Pyrolume preset.Vers");
+    writeBytes(temp.file(justCreated), "");
+    // Not the program's temporaries, or not of a writer it knows: kept whatever they hold.
+    const std::set<std::string> others = {"PyroLum.cfg.tmp", "notes.tmp", "Vagary.pyl.~7-0-1.tmp",
+                                          "Vagary.pyl.~0000000G-00000000-00000000.tmp"};
+    for (const std::string& name : others)
+        writeBytes(temp.file(name), "mine");
+    WriterFile live;
+    ASSERT_EQ(live.create(temp.file(held)), WriterFile::Created::yes);
+    ASSERT_TRUE(live.writeAll("a settings file still being writ"));
+
+    ASSERT_TRUE(writeFileReplacing(path, "new"));
+    std::set<std::string> kept = others;
+    kept.insert({"PyroLum.cfg", held, justCreated});
+    EXPECT_EQ(namesIn(temp.dir()), kept);
+    live.close();
+    ASSERT_TRUE(writeFileReplacing(path, "newer"));
+    kept.erase(held);
+    EXPECT_EQ(namesIn(temp.dir()), kept);
+}
+
+TEST(TemporaryName, NamesOnlyTheProgramsOwnTemporaries) {
+    EXPECT_EQ(temporaryName("PyroLum.cfg", 0x1A2B, 5, 0xDEADBEEF), "PyroLum.cfg.~00001A2B-00000005-DEADBEEF.tmp");
+    const struct {
+        std::string name;
+        bool ours;
+    } cases[] = {
+        {"Vagary.pyl.~00001A2B-00000005-DEADBEEF.tmp", true},
+        {".~00001A2B-00000005-DEADBEEF.tmp", false},  // for no file at all
+        {"Vagary.pyl.~00001a2b-00000005-DEADBEEF.tmp", false},
+        {"Vagary.pyl.~00001A2B_00000005-DEADBEEF.tmp", false},
+        {"Vagary.pyl.~00001A2B-00000005-DEADBEEF.tmpx", false},
+        {"Vagary.pyl.~00001A2B-0000005-DEADBEEF0.tmp", false},
+        {"Vagary.pyl.tmp", false},
+        {"Vagary.pyl", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isTemporaryName(c.name), c.ours) << c.name;
+}
+
+#ifndef _WIN32
+// Windows programs meet Unix links only under Wine, whose view of them the end-to-end
+// tests check; natively the links are made here.
+TEST_F(AtomicWriteTest, AWriteThroughLinksReplacesTheFileTheyNameAndKeepsThem) {
+    TempDir elsewhere;
+    const std::string real = elsewhere.file("real.cfg");
+    writeBytes(real, "old");
+    fs::create_symlink("middle.cfg", path);  // relative: beside the link
+    fs::create_symlink(real, temp.file("middle.cfg"));
+    ASSERT_TRUE(writeFileReplacing(path, "new"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(fs::is_symlink(temp.file("middle.cfg")));
+    EXPECT_EQ(readBytes(real), "new");
+    EXPECT_EQ(namesIn(temp.dir()), (std::set<std::string>{"PyroLum.cfg", "middle.cfg"}));
+    EXPECT_EQ(namesIn(elsewhere.dir()), std::set<std::string>{"real.cfg"});
+}
+
+TEST_F(AtomicWriteTest, ALinkToWhatIsNoFileIsReplacedItself) {
+    fs::create_directory(temp.file("dir"));
+    for (const std::string& target : {std::string("/dev/null"), temp.file("dir")}) {
+        fs::remove(path);
+        fs::create_symlink(target, path);
+        ASSERT_TRUE(writeFileReplacing(path, "new")) << target;
+        EXPECT_FALSE(fs::is_symlink(path)) << target;
+        EXPECT_EQ(readBytes(path), "new");
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_empty(temp.file("dir")));
+}
+
+TEST_F(AtomicWriteTest, ALinkToAFileNotYetThereMakesThatFile) {
+    TempDir elsewhere;
+    fs::create_symlink(elsewhere.file("new.cfg"), path);
+    ASSERT_TRUE(writeFileReplacing(path, "new"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(readBytes(elsewhere.file("new.cfg")), "new");
+}
+#endif
 
 }  // namespace

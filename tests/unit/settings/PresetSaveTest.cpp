@@ -122,10 +122,11 @@ TEST_F(PresetSaveTest, NothingIsAskedOrWrittenWhenTheLibraryIsFull) {
 }
 
 TEST_F(PresetSaveTest, AFileThatCantBeWrittenIsSaidAndChangesNothing) {
-    std::filesystem::create_directory(temp.file("Aardvark.pyl.tmp"));  // where the new file is made first
+    std::filesystem::create_directory(temp.file("Aardvark.pyl"));  // no file can take a directory's place
     prompts.names = {"Aardvark"};
+    prompts.overwrites = {OverwriteAnswer::yes};
     EXPECT_EQ(save().slot, -1);
-    EXPECT_EQ(prompts.events, (std::vector<std::string>{"name?", "unwritten"}));
+    EXPECT_EQ(prompts.events, (std::vector<std::string>{"name?", "replace Aardvark.pyl?", "unwritten"}));
     EXPECT_EQ(names(), (std::vector<std::string>{"Aster", "Borealis", "Cinder"}));
 }
 
