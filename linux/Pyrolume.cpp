@@ -130,11 +130,18 @@ int showBursts(Display* display, const XTarget& target, BurstWindow& window) {
 int run(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings, bool idle) {
     BurstWindow window(display, target, options, settings, idle);
     const Clock::time_point start = Clock::now();
-    const int status = showBursts(display, target, window);
-    if (options.verbose)
+    const auto sayCounts = [&] {
         std::fprintf(stderr, "pyrolume: %lld steps and %lld pictures in %.1f s\n",
                      static_cast<long long>(window.stepsMade()), static_cast<long long>(window.picturesMade()),
                      std::chrono::duration<double>(Clock::now() - start).count());
+    };
+    // A server that goes away ends the program inside Xlib: the counts are said there.
+    if (options.verbose)
+        sayWhenDisplayLost(sayCounts);
+    const int status = showBursts(display, target, window);
+    sayWhenDisplayLost(nullptr);
+    if (options.verbose)
+        sayCounts();
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -25,10 +26,24 @@ int handleXError(Display* display, XErrorEvent* event) {
     std::exit(1);
 }
 
+std::function<void()> displayLostWords;
+
+int handleDisplayLost(Display*) {
+    std::fprintf(stderr, "pyrolume: the connection to the X server was lost\n");
+    if (displayLostWords)
+        displayLostWords();
+    std::exit(1);
+}
+
 }  // namespace
 
 void installXErrorHandler() {
     XSetErrorHandler(handleXError);
+    XSetIOErrorHandler(handleDisplayLost);
+}
+
+void sayWhenDisplayLost(std::function<void()> lastWords) {
+    displayLostWords = std::move(lastWords);
 }
 
 void watchWindow(Window window) {

@@ -4,9 +4,14 @@
 #pragma once
 #include <X11/Xlib.h>
 
-// Installs the handler. Errors about the watched window mark it gone; other errors are
-// reported and end the program with status 1, as Xlib's own handler does.
+#include <functional>
+
+// Installs the handlers. Errors about the watched window mark it gone; other errors are
+// reported and end the program with status 1, as Xlib's own handler does. So does the
+// loss of the connection (the X server ended), after the last words given below.
 void installXErrorHandler();
+// What to say when the connection is lost, before the program ends; nothing by default.
+void sayWhenDisplayLost(std::function<void()> lastWords);
 void watchWindow(Window window);
 bool watchedWindowGone();
 

@@ -116,8 +116,15 @@ def differing_pixels(a, b):
 
 @contextlib.contextmanager
 def private_display(depth=24, *options, size=(SCREEN_W, SCREEN_H)):
-    """A display of its own, its screen of that depth and size, with the server's
-    options, set as DISPLAY for the block. Xvfb picks a free number itself and says it
+    """A display of its own (private_server), set as DISPLAY for the block."""
+    with private_server(depth, *options, size=size) as (_, display):
+        yield display
+
+
+@contextlib.contextmanager
+def private_server(depth=24, *options, size=(SCREEN_W, SCREEN_H)):
+    """The X server of a display of its own and the display, its screen of that depth
+    and size, with the server's options, set as DISPLAY for the block. Xvfb picks a free number itself and says it
     once it accepts clients, so the server answering there is this one: a number judged
     free by its lock files may belong to a server another program (another root, whose
     /tmp isn't ours) started, since X's abstract sockets are shared machine-wide."""
@@ -135,11 +142,12 @@ def private_display(depth=24, *options, size=(SCREEN_W, SCREEN_H)):
             raise RuntimeError("no Xvfb started")
         display = ":" + number
         with mock.patch.dict(os.environ, DISPLAY=display):
-            yield display
+            yield xvfb, display
     finally:
         if read_end is not None:
             os.close(read_end)
-        xvfb.terminate()
+        if xvfb.poll() is None:
+            xvfb.terminate()
         xvfb.wait(timeout=10)
 
 
@@ -445,6 +453,16 @@ class Modes(PyrolumeTestCase):
             self.assertIn("Depth: 32", info)
             self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 20), "no burst")
             self.assertStops(proc)
+
+    def test_verbose_says_its_counts_when_the_x_server_goes_away_too(self):
+        with private_server() as (server, display):
+            proc = self.pyrolume("-window", "-verbose", env=dict(self.env, DISPLAY=display))
+            self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 20), "no burst")
+            server.kill()
+            self.assertEndsWith(proc, 1, 10)
+            said = proc.stderr.read()
+        self.assertIn("pyrolume: the connection to the X server was lost\n", said)
+        self.assertRegex(said, r"pyrolume: [1-9]\d* steps and [1-9]\d* pictures in \d+\.\d s\n$")
 
     def test_a_shutdown_signal_ends_it_by_that_signal(self):
         window = self.make_window(300, 200)
