@@ -69,16 +69,17 @@ int32_t PresetCatalog::slotOfFile(const std::string& path) const {
 }
 
 PresetCatalog::Stored PresetCatalog::store(const std::string& fileName, std::string_view text, PresetLibrary& library) {
-    if (directories.empty())
+    // A file of the first of several directories would also hide one of the same name
+    // in a later one, whose slot the next scan drops; no catalog of several stores.
+    if (directories.size() != 1)
         return {-1, false};
     const std::optional<std::string> path = buildPath(directories.front().c_str(), fileName);
     const int32_t known = path ? slotOfFile(*path) : -1;
     if (known != -1)
         return {library.replace(known, text) ? known : -1, false};
 
-    const auto later = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
-        return entry.directory > 0 || listedBefore(fileName, entry.fileName);
-    });
+    const auto later = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Entry& entry) { return listedBefore(fileName, entry.fileName); });
     const int32_t slot = static_cast<int32_t>(later - entries.begin());
     if (!library.insert(slot, text))
         return {-1, false};

@@ -37,11 +37,12 @@ public:
         int32_t slot;  // -1: nothing changed
         bool added;    // a new slot, put before the slots from slot on
     };
-    // Puts text into library as the preset of file fileName of the first directory,
+    // Puts text into library as the preset of file fileName of the catalog's directory,
     // which has just been written: into that file's slot when it has one, otherwise into
     // a new slot at the place where the next scan will read the file, the later slots
     // moving up by one. Nothing changes when a new slot is wanted and the library is full,
-    // or when the text doesn't fit a slot.
+    // or when the text doesn't fit a slot. Only a catalog of one directory stores (the
+    // dialog's): one of several only reads, and nothing changes.
     Stored store(const std::string& fileName, std::string_view text, PresetLibrary& library);
 
 private:

@@ -98,6 +98,32 @@ TEST_F(PresetCatalogTest, ANewPresetGoesWhereTheNextScanReadsIt) {
     }
 }
 
+#ifndef _WIN32
+// Only a file system that tells letter cases apart holds both names (Windows, and Wine
+// on Linux, take them for one file).
+TEST_F(PresetCatalogTest, NamesAlikeButForCaseTakeTheCapitalFirst) {
+    writePresets(temp, {"b", "a", "B"});
+    scan();
+    EXPECT_EQ(namesOf(*library), (std::vector<std::string>{"a", "B", "b"}));
+    writePresets(temp, {"A"});
+    const PresetCatalog::Stored stored = catalog.store("A.pyl", "<A>1.\n\n", *library);
+    EXPECT_EQ(stored.slot, 0);
+    EXPECT_EQ(namesOf(*library), rescanned());
+}
+#endif
+
+TEST_F(PresetCatalogTest, OnlyACatalogOfOneDirectoryStores) {
+    TempDir other;
+    writePresets(temp, {"Aster"});
+    writePresets(other, {"Vagary"});
+    catalog.scan({temp.dir(), other.dir()}, *library);
+    const std::string before(library->usedBlock());
+    writePresets(temp, {"Vagary"});  // now hiding the other directory's
+    const PresetCatalog::Stored stored = catalog.store("Vagary.pyl", "<Vagary>2.\n\n", *library);
+    EXPECT_EQ(stored.slot, -1);
+    EXPECT_EQ(std::string(library->usedBlock()), before);
+}
+
 TEST_F(PresetCatalogTest, APresetSavedOverItsFileKeepsItsSlot) {
     writePresets(temp, {"Aster", "Borealis", "Cinder"});
     scan();
@@ -122,8 +148,10 @@ TEST_F(PresetCatalogTest, NothingChangesWhenTheLibraryHasNoRoom) {
 
 TEST(SlotOfStoredPreset, FindsTheStoredPresetWhereverTheFilesPutItNow) {
     const auto library = std::make_unique<PresetLibrary>();
-    for (const std::string& text : {presetText("Aardvark", 1), presetText("Aster", 2), presetText("Twin", 3),
-                                    presetText("Twin", 3), presetText("Edited", 5)})
+    // Slots 5 to 7 share a name: only their texts tell them apart.
+    for (const std::string& text :
+         {presetText("Aardvark", 1), presetText("Aster", 2), presetText("Twin", 3), presetText("Twin", 3),
+          presetText("Edited", 5), presetText("Dup", 1), presetText("Dup", 2), std::string("<Dup>3.\n\n")})
         library->append(text);
     struct Case {
         int32_t storedIndex;
@@ -131,12 +159,14 @@ TEST(SlotOfStoredPreset, FindsTheStoredPresetWhereverTheFilesPutItNow) {
         int32_t slot;
     };
     for (const Case& c : {
-             Case{1, presetText("Aster", 2), 1},                  // nothing changed
-             Case{0, "<Aster>2.\n\n", 1},                         // saved in the dialog, a file added before it since
-             Case{3, presetText("Twin", 3), 3},                   // two alike: the stored slot is one of them
-             Case{9, presetText("Twin", 3), 2},                   // the first alike
-             Case{4, presetText("Edited", 4), 4},                 // its file edited since: found by name
-             Case{2, presetText("Gone", 6), -1},                  // its file removed
+             Case{1, presetText("Aster", 2), 1},   // nothing changed
+             Case{0, "<Aster>2.\n\n", 1},          // saved in the dialog, a file added before it since
+             Case{6, "<Dup>2.\n\n", 6},            // saved in the dialog: the line ends differ, the text is the same
+             Case{7, "<Dup>3.\n", 7},              // and the other way round
+             Case{3, presetText("Twin", 3), 3},    // two alike: the stored slot is one of them
+             Case{9, presetText("Twin", 3), 2},    // the first alike
+             Case{4, presetText("Edited", 4), 4},  // its file edited since: found by name
+             Case{2, presetText("Gone", 6), -1},   // its file removed
              Case{2, std::nullopt, 2}, Case{7, std::nullopt, 7},  // no text stored: the index as it stands
          }) {
         EXPECT_EQ(slotOfStoredPreset(*library, c.storedIndex, c.storedText), c.slot) << c.storedIndex;
