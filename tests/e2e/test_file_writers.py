@@ -11,8 +11,8 @@ import tempfile
 import unittest
 
 from harness import (CONFIGURE, HELPERS, REG_KEY, SCR, TOP, DialogTestCase, end_faulting_programs,
-                     preset_file, read_settings, run_quiet, settings_bytes, wait_exit, wait_for,
-                     windows_path)
+                     preset_file, read_settings, run_quiet, set_install_dir, settings_bytes,
+                     wait_exit, wait_for, windows_path)
 
 PRESETS = {"Aster": "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180.",
            "Borealis": "2.118.136.20.179.73.35.14.9.1.157.43.2.324.1.",
@@ -20,21 +20,22 @@ PRESETS = {"Aster": "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180.",
 # Two settings files that the two writers read, so that what each writes is its own.
 FIRST = settings_bytes(mode_index=1, current=PRESETS["Aster"], reserved=b"A" * 1020)
 SECOND = settings_bytes(mode_index=4, interlaced=1, current=PRESETS["Cinder"], reserved=b"B" * 1020)
-# The second prefix, made once like the build's own; it keeps the display of the first.
-SECOND_PREFIX = os.path.join(TOP, "build", "wineprefix-second")
 
 
 def setUpModule():
     end_faulting_programs()
 
 
-def second_prefix_env():
-    env = dict(os.environ, WINEPREFIX=SECOND_PREFIX)
-    if not os.path.exists(os.path.join(SECOND_PREFIX, "system.reg")):
-        os.makedirs(SECOND_PREFIX, exist_ok=True)
-        subprocess.run(["wineboot", "-i"], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=300, check=False)
-        subprocess.run(["wineserver", "-w"], env=env, timeout=120, check=False)
+def second_prefix(test):
+    """The environment of a second Wine prefix, as a second user has one, with a Wine
+    server of its own for the test's time; it shares drive C: with the first."""
+    prefix = tempfile.mkdtemp(prefix=os.environ["WINEPREFIX"] + ".second.")
+    test.addCleanup(shutil.rmtree, prefix, True)
+    subprocess.run([os.path.join(TOP, "tests", "win32", "share-prefix"), os.environ["WINEPREFIX"], prefix],
+                   check=True)
+    env = dict(os.environ, WINEPREFIX=prefix)
+    subprocess.run(["wineserver", "-p"], env=env, check=True)
+    test.addCleanup(subprocess.run, ["wineserver", "-k"], env=env, check=False)
     return env
 
 
@@ -81,9 +82,7 @@ class FileWriters(DialogTestCase):
                                 stderr=subprocess.DEVNULL)
 
     def test_two_prefixes_closing_at_once_leave_one_whole_file(self):
-        second = second_prefix_env()
-        subprocess.run(["wineserver", "-p"], env=second, check=False)
-        self.addCleanup(subprocess.run, ["wineserver", "-k"], env=second, check=False)
+        second = second_prefix(self)
         subprocess.run(["wine", "reg", "add", REG_KEY, "/v", "InstallDir", "/t", "REG_SZ", "/d",
                         windows_path(self.install_dir).rstrip("\\"), "/f"], env=second,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -106,7 +105,7 @@ class FileWriters(DialogTestCase):
         self.assertNotEqual(written[0], written[1])
         self.assertEqual(len(read_settings(written[0])[2]), len(PRESETS))
 
-        for round in range(12):
+        for round in range(30):
             procs = [open_with(first, FIRST, 1), open_with(second, SECOND, 2)]
             closers = [self.close_in(first), self.close_in(second)]
             for closer in closers:
@@ -159,6 +158,19 @@ class FileWriters(DialogTestCase):
         slots = read_settings(read_bytes(self.settings_path()))[2]
         read = sorted(slot[1:slot.index(b">")].decode() for slot in slots)
         self.assertEqual(read, sorted([*PRESETS, *names.values()]))
+
+    def test_an_installation_directory_whose_name_the_code_page_lacks_is_used(self):
+        self.addCleanup(shutil.rmtree, self.install_dir, True)
+        self.install_dir = os.path.join(self.install_dir, "\u65e5\u672c")
+        os.mkdir(self.install_dir)
+        set_install_dir(self.install_dir)
+        self.write_presets(PRESETS, PRESETS["Cinder"])
+        self.put_settings(FIRST)
+        self.close_dialog(self.open_dialog())
+        fields, current, slots = read_settings(read_bytes(self.settings_path()))
+        self.assertEqual(fields[0], 1)
+        self.assertEqual(len(slots), len(PRESETS))
+        self.assertEqual(temporaries(self.install_dir), [])
 
 
 if __name__ == "__main__":
