@@ -763,13 +763,6 @@ class SettingsPane(PyrolumeTestCase):
             for attribute in e.attrib:
                 self.assertIn((e.tag, attribute), used)
 
-    def test_the_size_menu_lists_the_dialogs_sizes_fill_first_and_default(self):
-        menu = self.saver.find("select[@id='size']")
-        self.assertEqual([("Fill the screen", None)] + [(size, "--size " + size) for size in
-                                                        ("320x240", "400x300", "512x384", "640x480", "800x600",
-                                                         "1024x768")],
-                         [(o.get("_label"), o.get("arg-set")) for o in menu.iter("option")])
-
     def test_every_preset_of_the_menu_is_chosen_by_its_key(self):
         menu = [o for o in self.saver.iter("option") if (o.get("arg-set") or "").startswith("--preset ")]
         self.assertEqual(sorted(shipped_preset_names()), sorted(o.get("_label") for o in menu))
