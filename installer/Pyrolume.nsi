@@ -91,8 +91,8 @@ Section "${PRODUCT}" SecProgram
   ; A shipped preset's file name may already hold a preset the user saved under it.
   SetOverwrite off
   File "${ASSETS}/presets/*.pyl"
-  ; Without a settings file the full-screen saver stays black until the settings have been
-  ; opened once; an upgrade keeps the user's own.
+  ; The settings a fresh installation starts with, which the saver also shows without a
+  ; file, so that the settings window opens with them too; an upgrade keeps the user's own.
   File "/oname=${SETTINGS_FILE}" "${DEFAULT_SETTINGS}"
   SetOverwrite on
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "linux/PresetLibrary.h"
@@ -61,9 +62,9 @@ bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackO
     if (settings) {
         applySaverSettings(*settings, engine, *pair.view());
     } else {
-        fillPresetLibrary(directories, engine);
-        engine.randomPreset = 1;
-        engine.applyPresetSlot(0);
+        const auto library = std::make_unique<PresetLibrary>();
+        fillFromPresetFiles(directories, *library);
+        applySaverSettings(freshSettings(*library), engine, *pair.view());
     }
     if (options.presetName) {
         const std::optional<std::string> text = findPresetText(engine, directories, *options.presetName);

@@ -22,8 +22,8 @@ PictureSize ownWindowSize(const HackOptions& options, const SaverSettings* setti
 
 // Makes pair as placement asks and starts its engine like this:
 // - with settings: exactly as the Windows full-screen saver starts from them;
-// - without: the library of the preset directory, random presets on, the first
-//   library preset in force;
+// - without: as a fresh installation (freshSettings) over the library of the preset
+//   directories (fillFromPresetFiles);
 // then the command line's own choices on top: -preset (which also turns random
 // presets off unless -random is given), -random / -no-random, -interlaced. The
 // generator is seeded right after the view is made: with -seed, as pyrolume-render

@@ -21,8 +21,8 @@ double secondsNow() {
 }  // namespace
 
 BurstWindow::BurstWindow(Display* display, const XTarget& target, const HackOptions& options,
-                         const SaverSettings* settings, bool idle)
-    : display_(display), target_(target), options_(options), settings_(settings), idle_(idle) {
+                         const SaverSettings* settings)
+    : display_(display), target_(target), options_(options), settings_(settings) {
     XGCValues values{};
     values.foreground = target_.format->pixel(black);
     blackGc_ = XCreateGC(display_, target_.window, GCForeground, &values);
@@ -49,35 +49,33 @@ int BurstWindow::resize(int width, int height, std::string& error) {
     output_.reset();
     bursts_.release();
     stepsRun_ = 0;
-    if (!idle_) {
-        placement_ = placeBursts(options_, settings_, width, height);
-        if (!startBursts(bursts_, placement_, options_, settings_, error))
-            return badArgumentsStatus;
-        output_ = XPictureOutput::make(display_, target_.window, target_.visual, target_.depth, *target_.format,
-                                       placement_.imageWidth, placement_.imageHeight, error);
-        if (!output_) {
-            bursts_.release();
-            return failureStatus;
-        }
-        scaler_.reset();
-        changes_.reset();
-        const SpView& view = *bursts_.view();
-        if (placement_.scaled)
-            scaler_.emplace(smoothFilterFor(view), placement_.view.width, placement_.view.height,
-                            placement_.firstShownLine, placement_.shownLines, placement_.imageWidth,
-                            placement_.imageHeight, ImageRows::topLineFirst, output_->stride());
-        else if (!placement_.withDisplay)
-            scaler_.emplace(ScaleFilter::nearest, view.workWidth, view.workHeight, 0, view.workHeight,
-                            placement_.imageWidth, placement_.imageHeight, ImageRows::topLineFirst, output_->stride());
-        else
-            changes_.emplace(2 * view.workWidth, 2 * view.workHeight);
-        catchUp_ = TickCatchUp();
-        labelCharacters_ = 0;
-        if (stepsLeft() > 0) {
-            bursts_.engine()->step();
-            ++stepsRun_;
-            ++stepsMade_;
-        }
+    placement_ = placeBursts(options_, settings_, width, height);
+    if (!startBursts(bursts_, placement_, options_, settings_, error))
+        return badArgumentsStatus;
+    output_ = XPictureOutput::make(display_, target_.window, target_.visual, target_.depth, *target_.format,
+                                   placement_.imageWidth, placement_.imageHeight, error);
+    if (!output_) {
+        bursts_.release();
+        return failureStatus;
+    }
+    scaler_.reset();
+    changes_.reset();
+    const SpView& view = *bursts_.view();
+    if (placement_.scaled)
+        scaler_.emplace(smoothFilterFor(view), placement_.view.width, placement_.view.height, placement_.firstShownLine,
+                        placement_.shownLines, placement_.imageWidth, placement_.imageHeight, ImageRows::topLineFirst,
+                        output_->stride());
+    else if (!placement_.withDisplay)
+        scaler_.emplace(ScaleFilter::nearest, view.workWidth, view.workHeight, 0, view.workHeight,
+                        placement_.imageWidth, placement_.imageHeight, ImageRows::topLineFirst, output_->stride());
+    else
+        changes_.emplace(2 * view.workWidth, 2 * view.workHeight);
+    catchUp_ = TickCatchUp();
+    labelCharacters_ = 0;
+    if (stepsLeft() > 0) {
+        bursts_.engine()->step();
+        ++stepsRun_;
+        ++stepsMade_;
     }
     repaint();
     sayWhenStopped();

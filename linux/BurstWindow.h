@@ -23,10 +23,8 @@
 
 class BurstWindow {
 public:
-    // settings: null without -settings. idle: nothing is ever drawn but black (the
-    // Windows saver's state without a readable settings file).
-    BurstWindow(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings,
-                bool idle);
+    // settings: null without a settings file to use (startBursts starts fresh then).
+    BurstWindow(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings);
     ~BurstWindow();
     BurstWindow(const BurstWindow&) = delete;
     BurstWindow& operator=(const BurstWindow&) = delete;
@@ -39,7 +37,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // One tick of steps and paints; nothing once idle or past the step limit.
+    // One tick of steps and paints; nothing past the step limit.
     void tick();
     // Black around the picture, and the picture: after exposure and at every start.
     void repaint();
@@ -72,7 +70,6 @@ private:
     XTarget target_;
     const HackOptions& options_;
     const SaverSettings* settings_;
-    bool idle_;
     GC blackGc_;
     int width_ = 0, height_ = 0;
 

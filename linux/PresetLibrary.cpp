@@ -39,14 +39,6 @@ std::optional<std::string> findByName(const Pyrolux& engine, const std::function
 
 }  // namespace
 
-void fillPresetLibrary(const std::vector<std::string>& directories, Pyrolux& engine) {
-    PresetCatalog().scan(directories, engine.presetLibrary);
-    if (engine.presetLibrary.presetCount > 0)
-        return;
-    for (const char* text : builtinPresetTexts)
-        engine.presetLibrary.append(text);
-}
-
 std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vector<std::string>& directories,
                                           const std::string& wanted) {
     const std::string name = trimmed(wanted);

@@ -127,8 +127,8 @@ int showBursts(Display* display, const XTarget& target, BurstWindow& window) {
     return 0;
 }
 
-int run(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings, bool idle) {
-    BurstWindow window(display, target, options, settings, idle);
+int run(Display* display, const XTarget& target, const HackOptions& options, const SaverSettings* settings) {
+    BurstWindow window(display, target, options, settings);
     const Clock::time_point start = Clock::now();
     const auto sayCounts = [&] {
         std::fprintf(stderr, "pyrolume: %lld steps and %lld pictures in %.1f s\n",
@@ -203,16 +203,16 @@ int main(int argc, char** argv) {
         XSynchronize(display, True);
     const HackOptions options = withResources(display, commandLine, argc, argv);
 
-    // As the Windows saver: without a readable settings file it shows black until ended.
+    // As the Windows saver: a settings file it can't use (saverSettingsOrFresh) counts as
+    // none, and the bursts start as without one.
     std::optional<SaverSettings> settings;
     if (options.settingsFile) {
         settings = readSaverSettings(*options.settingsFile);
         if (!settings)
             complain("cannot read the settings file " + *options.settingsFile +
-                         " (missing, or it ends before its record); showing black",
+                         " (missing, or it ends before its record); starting as without one",
                      failureStatus);
     }
-    const bool idle = options.settingsFile && !settings;
 
     installXErrorHandler();
     const std::optional<XTarget> target =
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
         return complain(error, failureStatus);
     }
     watchWindow(target->window);
-    const int status = run(display, *target, options, settings ? &*settings : nullptr, idle);
+    const int status = run(display, *target, options, settings ? &*settings : nullptr);
     XCloseDisplay(display);
     if (const int signal = shutdownSignal())
         endBySignal(signal);

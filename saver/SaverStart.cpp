@@ -1,5 +1,45 @@
 #include "saver/SaverStart.h"
 
+#include <memory>
+
+#include "saver/FirstOpenChoices.h"
+#include "settings/PresetCatalog.h"
+
+void fillFromPresetFiles(const std::vector<std::string>& directories, PresetLibrary& library) {
+    PresetCatalog().scan(directories, library);
+    if (library.usedSlots() > 0)
+        return;
+    for (const char* text : builtinPresetTexts)
+        library.append(text);
+}
+
+SaverSettings freshSettings(const PresetLibrary& library) {
+    const DialogChoices choices = freshInstallChoices(library);
+    SaverSettings settings{};
+    settings.record.modeIndex = choices.modeIndex;
+    settings.record.interlaced = choices.interlaced;
+    settings.record.randomPreset = choices.randomPreset;
+    settings.record.presetIndex = choices.presetIndex;
+    settings.record.presetCount = library.usedSlots();
+    const std::string_view block = library.usedBlock();
+    settings.library.assign(block.begin(), block.end());
+    const PresetParams current =
+        choices.presetIndex == -1 ? Pyrolux::startParams() : library.slotParams(choices.presetIndex);
+    settings.parametersLine = "<currr>" + formatPresetParams(current) + "\n";
+    return settings;
+}
+
+SaverSettings saverSettingsOrFresh(const std::optional<std::string>& path,
+                                   const std::vector<std::string>& presetDirectories) {
+    if (path) {
+        if (std::optional<SaverSettings> settings = readSaverSettings(*path))
+            return *std::move(settings);
+    }
+    const auto library = std::make_unique<PresetLibrary>();
+    fillFromPresetFiles(presetDirectories, *library);
+    return freshSettings(*library);
+}
+
 #include <algorithm>
 
 void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view) {

@@ -55,20 +55,15 @@ void TfullScreen::settingsTimerTimer() {
 }
 
 void TfullScreen::startFromSettings() {
-    std::optional<std::string> path = settingsFilePath(installDir);
-    if (!path)
-        return;
-    std::optional<SaverSettings> settings = readSaverSettings(*path);
-    if (!settings)
-        return;
+    const SaverSettings settings = saverSettingsOrFresh(settingsFilePath(installDir), {installDir});
 
     const std::vector<ScreenRect> screens = systemMonitors();
     const std::vector<MonitorPlacement> placed =
-        placeOnMonitors(screens, coveringRect(screens), settings->record.modeIndex);
+        placeOnMonitors(screens, coveringRect(screens), settings.record.modeIndex);
     try {
         for (const MonitorPlacement& place : placed) {
             auto monitor = std::make_unique<MonitorBursts>();
-            if (!monitor->start(place, *settings)) {
+            if (!monitor->start(place, settings)) {
                 monitors.clear();  // stays black and idle
                 return;
             }

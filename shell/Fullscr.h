@@ -54,8 +54,9 @@ public:
     void FormAppDeactivate() override;
     bool beenActive = false;
 
-    // Without a readable settings file (or memory for the pictures) the window stays
-    // idle: no monitor's bursts, timer off.
+    // Without a settings file to use it starts as a fresh installation does
+    // (saverSettingsOrFresh); without memory for the pictures the window stays idle: no
+    // monitor's bursts, timer off.
     void startFromSettings();
     // Stops everything, destroys the window and terminates the application.
     void closeSaver();

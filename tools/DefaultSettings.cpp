@@ -1,9 +1,9 @@
 // pyrolume-default-settings DIR: writes the settings file a fresh installation brings
 // into DIR: what the configuration dialog writes when a user opens it there for the
-// first time and closes it at once (its first-open choices, firstOpenChoices, over the
-// library read from DIR's preset files, the selected preset in force), except that the
-// picture fills the screen where the dialog's own default is 640x480. Lets a fresh
-// installation show bursts over the whole screen before anyone has opened the dialog.
+// first time and closes it at once (freshInstallChoices over the library read from DIR's
+// preset files, the selected preset in force), except that the picture fills the screen
+// where the dialog's own default is 640x480. Lets a fresh installation show bursts over
+// the whole screen before anyone has opened the dialog.
 // An existing file is kept.
 //
 // The files are read in the catalog's order, the one in which Windows lists them on its
@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
 
     const auto library = std::make_unique<PresetLibrary>();
     PresetCatalog().scan({installDir}, *library);
-    DialogChoices choices = firstOpenChoices(*library);
-    choices.modeIndex = fillModeIndex;
+    const DialogChoices choices = freshInstallChoices(*library);
     // The selected preset is the one in force; without any, a new engine's parameters.
     const PresetParams current =
         choices.presetIndex == -1 ? Pyrolux::startParams() : library->slotParams(choices.presetIndex);

@@ -1,8 +1,9 @@
 """The full-screen saver as a user meets it: the picture, and the input that ends it."""
+import os
 import unittest
 
-from harness import (SCREEN_H, SCREEN_W, WineTestCase, bounding_box_of_non_black,
-                     find_window, screenshot, start_stand_in_window, stop, wait_for,
+from harness import (SCREEN_H, SCREEN_W, SHOTS, WineTestCase, bounding_box_of_non_black,
+                     find_window, save_screenshot, screenshot, start_stand_in_window, stop, wait_for,
                      window_geometry, xdotool)
 
 # Still, bright particles on rings of every radius up to beyond the corners, all out of
@@ -40,12 +41,15 @@ class Picture(WineTestCase):
                 self.assertLess(box[2], left + w)
                 self.assertLess(box[3], top + h)
 
-    def test_without_settings_file_the_screen_stays_black_and_a_key_ends_it(self):
+    def test_without_settings_file_it_shows_bursts_at_once_and_a_key_ends_it(self):
+        # As a fresh installation: the picture fills the screen, presets at random.
         proc = self.scr("/s")
         window = find_window(SAVER, 30)
         self.assertIsNotNone(window, "the saver's window didn't show")
         self.assertEqual(window_geometry(window), (0, 0, SCREEN_W, SCREEN_H))
-        self.assertIsNone(bounding_box_of_non_black(screenshot()))
+        self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 5), "the screen stays black")
+        if SHOTS:
+            save_screenshot(os.path.join(SHOTS, "saver-without-settings.png"))
         xdotool("key", "a")
         self.assertEndsWithin(proc, 10)
 

@@ -1,5 +1,6 @@
 """Damaged and hostile files fed to the real program. The saver, whatever settings file
-it finds, runs or stays idle until a key ends it, and never writes; the dialog, whatever
+it finds, shows bursts until a key ends it (those of a fresh installation when the file
+is unusable), and never writes; the dialog, whatever
 preset files and settings file it finds, opens, and when closed writes a sound settings
 file that holds only what it read correctly, leaving the preset files as they were.
 Either way nothing faults: no crash dialog, no fault report, exit code 0."""
@@ -173,8 +174,8 @@ TEN_MEGABYTES = (settings_bytes(mode_index=1, random_preset=1, preset_index=100,
                  seeded_bytes(1, 10 * 2**20))
 
 # Settings files for the saver: (what it is, its bytes or None for a directory, whether
-# the saver must stay idle, its screen black, because the file ends inside the record or
-# a line before it runs on).
+# the saver must take it for no file and start as a fresh installation does, because the
+# file ends inside the record or a line before it runs on).
 SAVER_CASES = [
     ("empty", b"", True),
     ("cut inside the header line", GOOD[:5], True),
@@ -216,16 +217,16 @@ SAVER_CASES = [
 
 
 class SaverWithDamagedSettings(HostileFilesCase):
-    def test_runs_or_stays_idle_ends_on_a_key_and_writes_nothing(self):
-        for name, data, idle in SAVER_CASES:
+    def test_runs_ends_on_a_key_and_writes_nothing(self):
+        for name, data, unusable in SAVER_CASES:
             with self.subTest(name):
                 self.empty_install_dir()
                 self.put("PyroLum.cfg", data)
                 before = directory_snapshot(self.install_dir)
                 shown = self.run_saver()
                 self.assertEqual(directory_snapshot(self.install_dir), before, "the saver wrote")
-                if idle:
-                    self.assertIsNone(bounding_box_of_non_black(shown), "an idle saver draws nothing")
+                if unusable:
+                    self.assertIsNotNone(bounding_box_of_non_black(shown), "no bursts without usable settings")
 
 
 PRESET_HEADER = b"Pyrolume preset.Version 1.0\n"
@@ -351,7 +352,7 @@ class UnusableInstallationDirectory(HostileFilesCase):
             with self.subTest(name):
                 set_install_dir(os.path.join(self.install_dir, name))
                 before = directory_snapshot(self.install_dir)
-                self.assertIsNone(bounding_box_of_non_black(self.run_saver()), "an idle saver draws nothing")
+                self.assertIsNotNone(bounding_box_of_non_black(self.run_saver()), "no bursts without settings")
                 self.run_dialog(unsaved=True)
                 self.assertEqual(directory_snapshot(self.install_dir), before)
 

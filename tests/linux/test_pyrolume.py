@@ -352,8 +352,8 @@ class Modes(PyrolumeTestCase):
 
     def test_drawing_into_a_window_ends_when_that_window_is_destroyed(self):
         # Drawing, the requests that follow the destruction fail; with the bursts
-        # stopped (-steps) or idle (no settings file) only the notice of it comes.
-        for args in ([], ["-steps", "1"], ["-settings", os.path.join(self.work, "none.cfg")]):
+        # stopped (-steps) only the notice of it comes.
+        for args in ([], ["-steps", "1"]):
             with self.subTest(args=args):
                 window = self.make_window(400, 300)
                 proc = self.pyrolume("-window-id", window.id, *args)
@@ -463,6 +463,18 @@ class Modes(PyrolumeTestCase):
             said = proc.stderr.read()
         self.assertIn("pyrolume: the connection to the X server was lost\n", said)
         self.assertRegex(said, r"pyrolume: [1-9]\d* steps and [1-9]\d* pictures in \d+\.\d s\n$")
+
+    def test_a_settings_file_it_cannot_use_counts_as_none_and_the_bursts_fill_the_screen(self):
+        # Missing, or cut inside its record: the fresh installation's bursts, not black.
+        damaged = os.path.join(self.work, "damaged.cfg")
+        with open(damaged, "wb") as f:
+            f.write(b"^Z Pyrolume config file.\nVersion1\n" + bytes(100))
+        for path in (os.path.join(self.work, "none.cfg"), damaged):
+            with self.subTest(path=os.path.basename(path)):
+                proc = self.pyrolume("-root", "-settings", path)
+                self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 10), "no burst")
+                self.assertStops(proc)
+                self.assertIn("starting as without one", proc.stderr.read())
 
     def test_a_shutdown_signal_ends_it_by_that_signal(self):
         window = self.make_window(300, 200)

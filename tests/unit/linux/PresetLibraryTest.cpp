@@ -9,6 +9,7 @@
 #include "linux/PresetLibrary.h"
 #include "linux/PresetPlaces.h"
 #include "render/SpView.h"
+#include "saver/SaverStart.h"
 #include "settings/PresetFile.h"
 #include "tests/unit/settings/TempDir.h"
 
@@ -94,18 +95,18 @@ TEST_F(PresetLibraryTest, EveryDirectoryAddsItsFilesAndAnEarlierFileHidesOneOfTh
     addPresetFile(own, "b.pyl", "Bee", 2);
     addPresetFile(shipped, "Vagary.pyl", "Vagary", 3);
     addPresetFile(shipped, "a.pyl", "Ay", 4);
-    fillPresetLibrary(directories(), *engine);
+    fillFromPresetFiles(directories(), engine->presetLibrary);
     EXPECT_EQ((std::vector<std::string>{"Bee", "My Vagary", "Ay"}), libraryNames())
         << "b before Vagary, as Windows lists them";
 }
 
 TEST_F(PresetLibraryTest, MissingDirectoriesAddNothingAndNoFilesAtAllGiveTheBuiltInPresets) {
     addPresetFile(shipped, "a.pyl", "Ay", 4);
-    fillPresetLibrary({own.file("missing"), shipped.dir()}, *engine);
+    fillFromPresetFiles({own.file("missing"), shipped.dir()}, engine->presetLibrary);
     EXPECT_EQ(std::vector<std::string>{"Ay"}, libraryNames());
 
     engine = std::make_unique<Pyrolux>(&view, 1);
-    fillPresetLibrary({own.dir(), own.file("missing")}, *engine);
+    fillFromPresetFiles({own.dir(), own.file("missing")}, engine->presetLibrary);
     EXPECT_EQ(builtinPresetCount, engine->presetLibrary.presetCount);
 }
 
@@ -114,7 +115,7 @@ TEST_F(PresetLibraryTest, APresetIsFoundByNameThenByKeyThenByFileName) {
     addPresetFile(own, "odd (file) name.pyl", "Inside", 11);  // not in the library below
     addPresetFile(shipped, "Falusion by Pell =^,,^=.pyl", "Falusion by Pell =^,,^= ", 12);
     addPresetFile(shipped, "only-here.pyl", "Only Here", 13);
-    fillPresetLibrary({shipped.dir()}, *engine);
+    fillFromPresetFiles({shipped.dir()}, engine->presetLibrary);
     const int builtinBigMac = parsePresetText(builtinPresetTexts[8]).redBase;
     const struct {
         const char* wanted;
@@ -139,7 +140,7 @@ TEST_F(PresetLibraryTest, APresetIsFoundByNameThenByKeyThenByFileName) {
 
 TEST_F(PresetLibraryTest, EveryBuiltInPresetIsFoundByTheKeyOfItsName) {
     // The keys are what the settings pane's menu offers.
-    fillPresetLibrary({}, *engine);
+    fillFromPresetFiles({}, engine->presetLibrary);
     for (const char* text : builtinPresetTexts) {
         const std::string key = presetKey(presetListName(text));
         EXPECT_EQ(std::optional<std::string>(text), findPresetText(*engine, {}, key)) << key;

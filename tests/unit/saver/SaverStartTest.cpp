@@ -1,11 +1,18 @@
 #include "saver/SaverStart.h"
+#include "saver/FirstOpenChoices.h"
 #include "saver/PicturePlacement.h"
+#include "saver/PictureSizes.h"
+#include "settings/PresetCatalog.h"
+#include "settings/PresetFile.h"
+#include "settings/SettingsFile.h"
 #include "tests/unit/settings/SettingsFileBytes.h"
 #include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -63,6 +70,53 @@ TEST_F(SaverStartTest, DamagedSettingsStillRunSafely) {
             engine->step();
         EXPECT_EQ(engine->presetLibrary.presetCount, 0);
     }
+}
+
+// What a saver starts from when its settings file is missing or cut before its record is
+// whole: exactly what the file a fresh installation brings over the same preset files
+// gives, and a sound file as it is.
+TEST_F(SaverStartTest, WithoutUsableSettingsItStartsAsAFreshInstallation) {
+    // The settings files beside them are no preset files.
+    const std::string presets = temp.dir();
+    ASSERT_TRUE(writePresetFile(temp.file("b.pyl"), "Bee", "2.2.3.4.5.6.7.8.9.10.11.12.1.180.180.", "", ""));
+    ASSERT_TRUE(writePresetFile(temp.file("a.pyl"), "Ay", "1.2.3.4.5.6.7.8.9.10.11.12.1.180.180.", "", ""));
+    const auto library = std::make_unique<PresetLibrary>();
+    PresetCatalog().scan({presets}, *library);
+    const std::string freshFile = temp.file("fresh.cfg");
+    SettingsRecord record{};
+    ASSERT_TRUE(writeSettingsFile(freshFile, record, freshInstallChoices(*library), library->slotParams(0), *library));
+    const SaverSettings fresh = readSaverSettings(freshFile).value();
+    const std::string sound = standardHead + recordBytes(2, 1, 0, -1, 0) + currentLine;
+
+    const std::string path = temp.file("PyroLum.cfg");
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // none: no file
+        const SaverSettings* expected;     // none: the sound file's own
+    };
+    for (const Case& c : {Case{"no file", std::nullopt, &fresh}, Case{"empty", "", &fresh},
+                          Case{"cut inside the record", sound.substr(0, 100), &fresh}, Case{"sound", sound, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        std::remove(path.c_str());
+        if (c.bytes)
+            writeBytes(path, *c.bytes);
+        const SaverSettings got = saverSettingsOrFresh(path, {presets});
+        const SaverSettings expected = c.expected ? *c.expected : readSaverSettings(path).value();
+        EXPECT_EQ(0, std::memcmp(&got.record, &expected.record, 20));  // the five fields
+        EXPECT_EQ(got.parametersLine, expected.parametersLine);
+        EXPECT_EQ(got.library, expected.library);
+    }
+    EXPECT_EQ(fresh.record.modeIndex, fillModeIndex);
+    EXPECT_EQ(fresh.record.randomPreset, 1);
+    EXPECT_EQ(fresh.slotsRead(), 2);
+    EXPECT_EQ(presetInForce(saverSettingsOrFresh(std::nullopt, {presets})).redBase, 1);  // Ay, listed first
+}
+
+TEST_F(SaverStartTest, WithoutSettingsOrPresetFilesTheBuiltInPresetsTakeTurns) {
+    const SaverSettings settings = saverSettingsOrFresh(temp.file("PyroLum.cfg"), {temp.file("none")});
+    EXPECT_EQ(settings.slotsRead(), builtinPresetCount);
+    EXPECT_EQ(settings.record.randomPreset, 1);
+    EXPECT_EQ(presetInForce(settings).redBase, parsePresetText(builtinPresetTexts[0]).redBase);
 }
 
 // Monitors started from one settings file take turns: with one preset they never start

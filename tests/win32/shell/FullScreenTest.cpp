@@ -8,6 +8,7 @@
 #include <vector>
 #include "tests/win32/WindowTestSupport.h"
 #include "render/PresetParams.h"
+#include "settings/PresetFile.h"
 #include "settings/SettingsFile.h"
 #include "shell/Fullscr.h"
 #include "ui/Application.h"
@@ -149,15 +150,21 @@ TEST_F(FullScreenTest, RandomPresetsWithAnEmptyLibraryRunWithoutFault) {
     EXPECT_EQ(saver->stepCount, 70);
 }
 
-TEST_F(FullScreenTest, WithoutASettingsFileTheWindowIdlesAndStillEndsOnAKey) {
-    auto saver = makeSaver();
+TEST_F(FullScreenTest, WithoutASettingsFileItRunsTheDirectorysPresetsAtRandomAndStillEndsOnAKey) {
+    const std::string vagary = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180.";
+    ASSERT_TRUE(writePresetFile(dir.path() + "\\Vagary.pyl", "Vagary", vagary, "", ""));
+    auto saver = makeSaver<CountingFullScreen>();
     ASSERT_NE(saver->handle(), nullptr);
     EXPECT_TRUE(IsWindowVisible(saver->handle()));
-    EXPECT_TRUE(saver->monitors.empty());
-    EXPECT_FALSE(saver->Timer1.enabled());
+    const BurstPair& bursts = primary(*saver).bursts;
+    ASSERT_NE(bursts.engine(), nullptr);
+    EXPECT_TRUE(saver->Timer1.enabled());
+    EXPECT_EQ(bursts.engine()->randomPreset, 1);
+    EXPECT_EQ(bursts.engine()->presetLibrary.presetCount, 1);
+    EXPECT_EQ(formatPresetParams(bursts.engine()->currentParams()),
+              formatPresetParams(parsePresetText(("<Vagary>" + vagary).c_str())));
     saver->Timer1Timer();
-    saver->FormPaint();
-    EXPECT_EQ(saver->stepCount, 0);
+    EXPECT_EQ(saver->stepCount, 7);
     SendMessageA(saver->handle(), WM_KEYDOWN, VK_SPACE, 0);
     expectClosed(*saver);
 }
