@@ -79,7 +79,8 @@ std::string fileBehindLinks(const std::string& path) {
 
 WriterFile::Created WriterFile::create(const std::string& path) {
     close();
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // As open as fopen makes a file: the user's umask decides.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor == -1)
         return errno == EEXIST ? Created::nameTaken : Created::failed;
     if (!lockWriterByte(descriptor)) {

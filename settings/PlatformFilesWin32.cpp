@@ -10,7 +10,21 @@ namespace {
 
 std::wstring wide(const std::string& path) {
     const std::u16string units = utf16FromPath(path);
-    return std::wstring(units.begin(), units.end());
+    const std::wstring given(units.begin(), units.end());
+    if (given.size() < MAX_PATH)
+        return given;
+    // A temporary file's name is longer than that of the file it replaces: past MAX_PATH
+    // only the long form of the full path ("\\?\C:\...", "\\?\UNC\host\share\...")
+    // reaches the file. That form is taken literally, so the path is made full first.
+    const DWORD size = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD length = size == 0 ? 0 : GetFullPathNameW(given.c_str(), size, &full[0], nullptr);
+    if (length == 0 || length >= size)
+        return given;
+    full.resize(length);
+    if (full.compare(0, 4, L"\\\\?\\") == 0)
+        return full;
+    return full.compare(0, 2, L"\\\\") == 0 ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
 }
 
 std::string narrow(const wchar_t* name) {

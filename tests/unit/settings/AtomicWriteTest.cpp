@@ -49,6 +49,16 @@ TEST_F(AtomicWriteTest, FailureToReplaceRemovesTheTemporary) {
     EXPECT_EQ(namesIn(temp.dir()), std::set<std::string>{"PyroLum.cfg"});
 }
 
+TEST_F(AtomicWriteTest, TheLongestPresetPathIsWrittenThoughItsTemporaryNameIsLonger) {
+    const std::string directory = temp.file(std::string(248 - std::string(temp.dir()).size(), 'd'));
+    fs::create_directory(directory);
+    const std::string longest = directory + pathSeparator + "a.pyl";
+    ASSERT_EQ(longest.size(), 255u);
+    ASSERT_TRUE(writeFileReplacing(longest, "new"));
+    EXPECT_EQ(readBytes(longest), "new");
+    EXPECT_EQ(namesIn(directory), std::set<std::string>{"a.pyl"});
+}
+
 // Two writers at once, each saving its own file over and over: a reader beside them
 // only ever finds one writer's whole file, and no write fails.
 TEST_F(AtomicWriteTest, TwoWritersAtOnceNeverMix) {
