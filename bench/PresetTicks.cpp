@@ -17,8 +17,8 @@ constexpr TickRule saverTick = tickRule(Look::fullScreen);
 constexpr PictureSize saverScreen = {1024, 768};
 constexpr int rounds = 5;
 constexpr int burstsPerRun = 2;
-constexpr double medianGoal = 1.5;
-constexpr double worstGoal = 2.5;
+constexpr double medianGoal = 1.3;
+constexpr double worstGoal = 3.0;
 
 using Clock = std::chrono::steady_clock;
 

@@ -56,9 +56,19 @@ __m512i doublingPicks() {
     return _mm512_load_si512(picks);
 }
 
-// Bytes 0 to 2 of every pixel: the portable routine's rule, byte 3 untouched, as a store mask.
-constexpr __mmask32 bytes0To2Of8 = 0x77777777u;
-constexpr __mmask64 bytes0To2Of16 = 0x7777777777777777ull;
+// The bytes a block stores: every byte of its first pixels, or (keepByte3, the portable
+// routine's rule) bytes 0 to 2 only, so that byte 3 keeps its value.
+template <bool keepByte3>
+__mmask32 pictureBytes(int pixels) {
+    const __mmask32 all = pixels == blockPixels ? ~__mmask32{0} : (__mmask32{1} << (4 * pixels)) - 1;
+    return keepByte3 ? all & 0x77777777u : all;
+}
+
+template <bool keepByte3>
+__mmask64 displayBytes(int pixels) {
+    const __mmask64 all = pixels == blockPixels ? ~__mmask64{0} : (__mmask64{1} << (8 * pixels)) - 1;
+    return keepByte3 ? all & 0x7777777777777777ull : all;
+}
 
 class Avx512Lanes {
 public:
@@ -67,8 +77,12 @@ public:
           previousHalf(_mm512_extracti64x4_epi64(lastLane(left).lanes, 1)),
           picks(doublingPicks()) {}
 
+    // Blurs the first pixels of the block p[k .. k + 7] (the others are computed from what
+    // lies beyond, but not stored) and stores them in the picture and, each twice, at
+    // display. Each result depends on the pixels before it only, so a part of a block
+    // comes out as in a whole one.
     template <bool keepByte3, bool withDisplay>
-    void blurBlock(uint32_t* p, int k, int w, uint32_t* display) {
+    void blurBlock(uint32_t* p, int k, int w, uint32_t* display, int pixels) {
         const PixelLanes c = add16(add16(widen(p + k + 1), widen(p + k - w)), widen(p + k + w));
         const __m512i weighted = folded.weigh(c).lanes;
         const __m256i lowerTotals = _mm256_add_epi16(previousHalf, _mm512_castsi512_si256(weighted));
@@ -78,16 +92,9 @@ public:
         const __m512i doubled =
             _mm512_permutex2var_epi8(_mm512_castsi256_si512(lowerTotals), picks, _mm512_castsi256_si512(upperTotals));
         // Each 64-bit lane holds one pixel twice: its lower half is the pixel.
-        const __m256i block = _mm512_cvtepi64_epi32(doubled);
-        if (keepByte3) {
-            _mm256_mask_storeu_epi8(p + k, bytes0To2Of8, block);
-            if (withDisplay)
-                _mm512_mask_storeu_epi8(display, bytes0To2Of16, doubled);
-        } else {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + k), block);
-            if (withDisplay)
-                _mm512_storeu_si512(display, doubled);
-        }
+        _mm256_mask_storeu_epi8(p + k, pictureBytes<keepByte3>(pixels), _mm512_cvtepi64_epi32(doubled));
+        if (withDisplay)
+            _mm512_mask_storeu_epi8(display, displayBytes<keepByte3>(pixels), doubled);
     }
 
 private:
@@ -101,8 +108,29 @@ private:
     __m512i picks;
 };
 
+// The blocks of a display row, the last one cut short where the row ends. A block's
+// upper neighbours are all finished once the width is at least a block; narrower
+// pictures go one pixel at a time.
+struct Avx512Blocks {
+    template <bool keepByte3, bool withDisplay>
+    static int blurRow(uint32_t* p, int k, int rowEnd, int w, uint32_t*& display, uint32_t& left) {
+        if (w < blockPixels || k >= rowEnd)
+            return k;
+        Avx512Lanes lanes(left);
+        while (k < rowEnd) {
+            const int pixels = rowEnd - k < blockPixels ? rowEnd - k : blockPixels;
+            lanes.template blurBlock<keepByte3, withDisplay>(p, k, w, display, pixels);
+            k += pixels;
+            if (withDisplay)
+                display += 2 * pixels;
+        }
+        left = p[k - 1];
+        return k;
+    }
+};
+
 }  // namespace
 
 void blurPassAvx512(const BlurPassJob& job) {
-    runBlurPass<BlocksOf<Avx512Lanes, blockPixels>>(job);
+    runBlurPass<Avx512Blocks>(job);
 }

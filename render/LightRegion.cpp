@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -11,14 +12,26 @@ namespace {
 // the fourth 0.
 constexpr int chainReach = 3;
 
-// The lit part of row y within columns from .. to, found from both ends.
+// Whether the eight pixels from at on are all black.
+bool blackEight(const uint32_t* at) {
+    uint64_t words[4];
+    std::memcpy(words, at, sizeof words);
+    return (words[0] | words[1] | words[2] | words[3]) == 0;
+}
+
+// The lit part of row y within columns from .. to, found from both ends, eight pixels at
+// a time while they are black.
 RowSpan litPart(const uint32_t* picture, int width, int y, int from, int to) {
     const uint32_t* const row = picture + static_cast<ptrdiff_t>(y) * width;
-    RowSpan lit;
+    while (to - from >= 7 && blackEight(row + from))
+        from += 8;
     while (from <= to && row[from] == 0)
         ++from;
+    while (to - from >= 7 && blackEight(row + to - 7))
+        to -= 8;
     while (to >= from && row[to] == 0)
         --to;
+    RowSpan lit;
     lit.join(from, to);
     return lit;
 }
@@ -158,6 +171,8 @@ void LightRegion::blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, 
     if (w * h - 2 * w - 2 < 1)
         return;  // no pixel to compute
     std::vector<RowSpan>* const shown = shownFor(half);
+    int firstComputed = -1;  // flat indices
+    int lastComputed = -1;
     for (int y = 1; y <= h - 2; ++y) {
         // (0, 1) and (w - 1, h - 2) aren't computed.
         const RowSpan computable{y == 1 ? 1 : 0, y == h - 2 ? w - 2 : w - 1};
@@ -166,10 +181,17 @@ void LightRegion::blurPass(BlurPassJob job, BlurStretch blur, DisplayHalf half, 
             job.begin = y * w + need.first;
             job.end = y * w + need.last + 1;
             blur(job);
-            if (shown)
-                noteDisplayWrites(job, half);
+            firstComputed = firstComputed < 0 ? job.begin : firstComputed;
+            lastComputed = job.end - 1;
         }
         recordRow(job.picture, y, need, skipBlack, shown);
+    }
+    // Display rows follow the flat order, so the pass wrote those from its first computed
+    // pixel's to its last's.
+    if (shown && firstComputed >= 0) {
+        job.begin = firstComputed;
+        job.end = lastComputed + 1;
+        noteDisplayWrites(job, half);
     }
 }
 
