@@ -44,17 +44,23 @@ PixelLanes widen(const uint32_t* pixels) {
 // are the upper bytes of its four 16-bit totals, in the lower half's totals (the first
 // source, picks 0 to 63) for pixels 0 to 3 and in the upper half's (the second, 64 on)
 // for pixels 4 to 7.
-__m512i doublingPicks() {
-    alignas(64) unsigned char picks[64];
+struct BytePicks {
+    unsigned char bytes[64];
+};
+
+constexpr BytePicks doublingPicks() {
+    BytePicks picks{};
     for (int j = 0; j < blockPixels; ++j) {
         const int source = j < 4 ? 8 * j : 64 + 8 * (j - 4);
         for (int copy = 0; copy < 2; ++copy) {
             for (int byte = 0; byte < 4; ++byte)
-                picks[8 * j + 4 * copy + byte] = static_cast<unsigned char>(source + 2 * byte + 1);
+                picks.bytes[8 * j + 4 * copy + byte] = static_cast<unsigned char>(source + 2 * byte + 1);
         }
     }
-    return _mm512_load_si512(picks);
+    return picks;
 }
+
+alignas(64) constexpr BytePicks doubling = doublingPicks();
 
 // The bytes a block stores: every byte of its first pixels, or (keepByte3, the portable
 // routine's rule) bytes 0 to 2 only, so that byte 3 keeps its value.
@@ -75,7 +81,7 @@ public:
     explicit Avx512Lanes(uint32_t left)
         : folded(lastLane(left)),
           previousHalf(_mm512_extracti64x4_epi64(lastLane(left).lanes, 1)),
-          picks(doublingPicks()) {}
+          picks(_mm512_load_si512(doubling.bytes)) {}
 
     // Blurs the first pixels of the block p[k .. k + 7] (the others are computed from what
     // lies beyond, but not stored) and stores them in the picture and, each twice, at
