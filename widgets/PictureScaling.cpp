@@ -32,44 +32,60 @@ std::vector<Coverage> coverages(int sourceLength, int targetLength) {
     return result;
 }
 
-// Blue, green and red of a pixel, summed with weights.
+// Blue, green and red, each a sum of weighted channel values: at most 255 times the
+// source's pixel count, which fits 32 bits for the pictures scaledPicture takes, and the
+// 32-bit program divides those at one instruction each.
 struct Channels {
-    unsigned long long blue = 0, green = 0, red = 0;
-
-    void add(uint32_t pixel, unsigned long long weight) {
-        blue += (pixel & 0xFF) * weight;
-        green += (pixel >> 8 & 0xFF) * weight;
-        red += (pixel >> 16 & 0xFF) * weight;
-    }
-    // The mean, rounded to the nearest, for weights that add up to total.
-    uint32_t mean(unsigned long long total) const {
-        const auto channel = [total](unsigned long long sum) {
-            return static_cast<uint32_t>((sum + total / 2) / total);
-        };
-        return 0xFF000000u | channel(red) << 16 | channel(green) << 8 | channel(blue);
-    }
+    uint32_t blue = 0, green = 0, red = 0;
 };
 
 }  // namespace
 
+// In two passes, each over one axis: across every source row first, keeping the weighted
+// sums whole, then down every target column, so each target pixel costs the few weights
+// of its two axes rather than their product, and rounds once, as one pass would.
 PixelImage scaledPicture(const PixelImage& source, int width, int height) {
+    static_assert(255ull * maxScaledPixels <= UINT32_MAX, "the sums fit their 32 bits");
     PixelImage target;
-    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0)
+    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0 ||
+        static_cast<long long>(source.width) * source.height > maxScaledPixels)
         return target;
     target.allocate(width, height);
     const std::vector<Coverage> columns = coverages(source.width, width);
     const std::vector<Coverage> rows = coverages(source.height, height);
-    const unsigned long long total = static_cast<unsigned long long>(source.width) * source.height;
-    for (int row = 0; row < height; ++row) {
-        const Coverage& across = rows[static_cast<std::size_t>(row)];
+
+    std::vector<Channels> across(static_cast<std::size_t>(width) * static_cast<std::size_t>(source.height));
+    for (int row = 0; row < source.height; ++row) {
+        Channels* line = &across[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
         for (int column = 0; column < width; ++column) {
             const Coverage& along = columns[static_cast<std::size_t>(column)];
+            Channels& sum = line[column];
+            for (std::size_t c = 0; c < along.weights.size(); ++c) {
+                const uint32_t pixel = source.at(along.first + static_cast<int>(c), row);
+                const uint32_t weight = static_cast<uint32_t>(along.weights[c]);
+                sum.blue += (pixel & 0xFF) * weight;
+                sum.green += (pixel >> 8 & 0xFF) * weight;
+                sum.red += (pixel >> 16 & 0xFF) * weight;
+            }
+        }
+    }
+
+    const uint32_t total = static_cast<uint32_t>(source.width) * static_cast<uint32_t>(source.height);
+    const auto mean = [total](uint32_t sum) { return static_cast<uint32_t>((sum + total / 2) / total); };
+    for (int row = 0; row < height; ++row) {
+        const Coverage& down = rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < width; ++column) {
             Channels sum;
-            for (std::size_t r = 0; r < across.weights.size(); ++r)
-                for (std::size_t c = 0; c < along.weights.size(); ++c)
-                    sum.add(source.at(along.first + static_cast<int>(c), across.first + static_cast<int>(r)),
-                            static_cast<unsigned long long>(across.weights[r]) * along.weights[c]);
-            target.at(column, row) = sum.mean(total);
+            for (std::size_t r = 0; r < down.weights.size(); ++r) {
+                const Channels& part = across[static_cast<std::size_t>(down.first + static_cast<int>(r)) *
+                                                  static_cast<std::size_t>(width) +
+                                              static_cast<std::size_t>(column)];
+                const uint32_t weight = static_cast<uint32_t>(down.weights[r]);
+                sum.blue += part.blue * weight;
+                sum.green += part.green * weight;
+                sum.red += part.red * weight;
+            }
+            target.at(column, row) = 0xFF000000u | mean(sum.red) << 16 | mean(sum.green) << 8 | mean(sum.blue);
         }
     }
     return target;

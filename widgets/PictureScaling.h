@@ -6,6 +6,10 @@
 #pragma once
 #include "widgets/PixelImage.h"
 
-// source at width x height; an empty source or size gives an empty picture. The fourth
-// byte of every pixel comes out 0xFF.
+// The largest source scaledPicture takes: 16 million pixels, far beyond any picture of
+// a dialog.
+constexpr long long maxScaledPixels = 1ll << 24;
+
+// source at width x height; an empty source or size, or a source larger than
+// maxScaledPixels, gives an empty picture. The fourth byte of every pixel comes out 0xFF.
 PixelImage scaledPicture(const PixelImage& source, int width, int height);
