@@ -111,29 +111,32 @@ void BurstWindow::paint(bool whole) {
     // The saver look shows the display picture, as it is or scaled to fill the screen;
     // between two pictures only what the filter wrote can have changed, and of that only
     // what is lit or was lit. The preview look stretches the working picture, whole.
-    PictureRect part{};
     if (!placement_.withDisplay) {
-        part = scaler_->scaleAll(view.workBuffer, pixels);
+        scaler_->scaleAll(view.workBuffer, pixels);
+        parts_ = scaler_->changedBands();
     } else {
         const DisplayRows written = view.takeDisplayRowsWritten();
         const RowSpan* const lit = view.displayLight().data();
         if (scaler_) {
-            part = whole ? scaler_->scaleAll(view.displayBuffer, pixels)
-                         : scaler_->scaleChanged(view.displayBuffer, pixels, written.first, written.end, lit);
+            if (whole)
+                scaler_->scaleAll(view.displayBuffer, pixels);
+            else
+                scaler_->scaleChanged(view.displayBuffer, pixels, written.first, written.end, lit);
+            parts_ = scaler_->changedBands();
         } else {
-            part = whole ? changes_->lookAtAll(view.displayBuffer)
-                         : changes_->look(view.displayBuffer, written.first, written.end, lit);
+            const PictureRect part = whole ? changes_->lookAtAll(view.displayBuffer)
+                                           : changes_->look(view.displayBuffer, written.first, written.end, lit);
             copyChanged(view.displayBuffer, *changes_, part, pixels, output_->stride());
+            parts_ = changes_->changedBands();
         }
     }
     if (const std::optional<FrameRateLabel> label = frameRateLabel()) {
         drawLabel(pixels, output_->stride(), placement_.imageWidth, placement_.imageHeight, label->left, label->bottom,
                   label->lines, label->scale);
-        part = unite(part, PictureRect{label->left, label->bottom - label->size.height, label->left + label->size.width,
-                                       label->bottom});
+        parts_.push_back(PictureRect{label->left, label->bottom - label->size.height, label->left + label->size.width,
+                                     label->bottom});
     }
-    if (!part.empty())
-        output_->send(placement_.left, placement_.top, part);
+    output_->send(placement_.left, placement_.top, parts_);
     ++picturesMade_;
 }
 

@@ -84,7 +84,8 @@ private:
     // changes_ finds it changed.
     std::optional<PictureScaler> scaler_;
     std::optional<PictureChanges> changes_;
-    TickCatchUp catchUp_;         // ticks that came late
-    size_t labelCharacters_ = 0;  // of the longest line of rates so far
+    std::vector<PictureRect> parts_;  // of the picture to send
+    TickCatchUp catchUp_;             // ticks that came late
+    size_t labelCharacters_ = 0;      // of the longest line of rates so far
     FrameRate frameRate_;
 };

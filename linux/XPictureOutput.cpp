@@ -117,27 +117,36 @@ size_t XPictureOutput::stride() const {
     return static_cast<size_t>(image_->bytes_per_line) / sizeof(uint32_t);
 }
 
-void XPictureOutput::send(int x, int y, const PictureRect& part) {
-    const PictureRect sent = {std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, width_),
-                              std::min(part.bottom, height_)};
-    if (sent.empty())
-        return;
-    if (picture_) {
-        awaitServer();
-        const size_t row = static_cast<size_t>(sent.top), bytesPerLine = static_cast<size_t>(image_->bytes_per_line);
-        format_.convert(picture_.get() + row * width_ + sent.left, static_cast<size_t>(width_), sent.width(),
-                        sent.height(),
-                        reinterpret_cast<unsigned char*>(image_->data) + row * bytesPerLine +
-                            static_cast<size_t>(sent.left) * format_.bytesPerPixel(),
-                        bytesPerLine);
+void XPictureOutput::send(int x, int y, const std::vector<PictureRect>& parts) {
+    bool sentAny = false;
+    for (const PictureRect& part : parts) {
+        const PictureRect sent = {std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, width_),
+                                  std::min(part.bottom, height_)};
+        if (sent.empty())
+            continue;
+        if (picture_) {
+            // The parts of one picture don't overlap what the server may still be reading
+            // of each other: only the last picture's need waiting for.
+            if (!sentAny)
+                awaitServer();
+            const size_t row = static_cast<size_t>(sent.top),
+                         bytesPerLine = static_cast<size_t>(image_->bytes_per_line);
+            format_.convert(picture_.get() + row * width_ + sent.left, static_cast<size_t>(width_), sent.width(),
+                            sent.height(),
+                            reinterpret_cast<unsigned char*>(image_->data) + row * bytesPerLine +
+                                static_cast<size_t>(sent.left) * format_.bytesPerPixel(),
+                            bytesPerLine);
+        }
+        const unsigned width = static_cast<unsigned>(sent.width()), height = static_cast<unsigned>(sent.height());
+        if (shared_) {
+            XShmPutImage(display_, window_, gc_, image_, sent.left, sent.top, x + sent.left, y + sent.top, width,
+                         height, False);
+            sendPending_ = true;
+        } else {
+            XPutImage(display_, window_, gc_, image_, sent.left, sent.top, x + sent.left, y + sent.top, width, height);
+        }
+        sentAny = true;
     }
-    const unsigned width = static_cast<unsigned>(sent.width()), height = static_cast<unsigned>(sent.height());
-    if (shared_) {
-        XShmPutImage(display_, window_, gc_, image_, sent.left, sent.top, x + sent.left, y + sent.top, width, height,
-                     False);
-        sendPending_ = true;
-    } else {
-        XPutImage(display_, window_, gc_, image_, sent.left, sent.top, x + sent.left, y + sent.top, width, height);
-    }
-    XFlush(display_);
+    if (sentAny)
+        XFlush(display_);
 }

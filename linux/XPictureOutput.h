@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "linux/PixelFormat.h"
 #include "saver/PictureScaler.h"
@@ -31,10 +32,10 @@ public:
     // has taken the last picture sent, so the next one can be written.
     uint32_t* pixelsToWrite();
     size_t stride() const;
-    // Sends the part of the image, the image's top left corner at (x, y) of the window;
+    // Sends the parts of the image, the image's top left corner at (x, y) of the window;
     // the server clips what lies outside. The rest of the window keeps what was sent
     // before.
-    void send(int x, int y, const PictureRect& part);
+    void send(int x, int y, const std::vector<PictureRect>& parts);
 
     bool sharedMemory() const { return shared_; }
 

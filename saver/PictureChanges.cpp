@@ -16,6 +16,17 @@ PictureRect unite(const PictureRect& a, const PictureRect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+void ChangedBands::add(int line, const ColumnSpan& span) {
+    if (span.empty())
+        return;
+    if (!rects_.empty() && rects_.back().top / linesEach == line / linesEach) {
+        PictureRect& band = rects_.back();
+        band = unite(band, {span.first, line, span.end, line + 1});
+        return;
+    }
+    rects_.push_back({span.first, line, span.end, line + 1});
+}
+
 PictureChanges::PictureChanges(int width, int height)
     : width_(width),
       height_(height),
@@ -27,16 +38,20 @@ PictureRect PictureChanges::lookAtAll(const uint32_t* picture) {
     for (int row = 0; row < height_; ++row)
         lookAtRow(picture, row, 0, width_, unused);
     std::fill(changed_.begin(), changed_.end(), ColumnSpan{0, width_});
+    bands_.setWhole({0, 0, width_, height_});
     return {0, 0, width_, height_};
 }
 
 PictureRect PictureChanges::look(const uint32_t* picture, int firstRow, int endRow, const RowSpan* litSpans) {
     PictureRect changed{0, 0, 0, 0};
     std::fill(changed_.begin(), changed_.end(), ColumnSpan{0, 0});
-    for (int row = std::max(firstRow, 0); row < std::min(endRow, height_); ++row) {
+    bands_.clear();
+    // From the top line down, as the bands go.
+    for (int row = std::min(endRow, height_) - 1; row >= std::max(firstRow, 0); --row) {
         const int from = litSpans ? std::max(litSpans[row].first, 0) : 0;
         const int to = litSpans ? std::min(litSpans[row].last + 1, width_) : width_;
         lookAtRow(picture, row, from, to, changed);
+        bands_.add(height_ - 1 - row, changed_[static_cast<size_t>(row)]);
     }
     return changed;
 }

@@ -29,6 +29,24 @@ struct ColumnSpan {
     bool empty() const { return first >= end; }
 };
 
+// The changes of one picture as rectangles of a few lines each, one below the other,
+// each as wide as the changes in its lines: for a round burst far less than the one
+// rectangle that holds them all, and few enough to send one by one.
+class ChangedBands {
+public:
+    static constexpr int linesEach = 16;
+
+    void clear() { rects_.clear(); }
+    // Line line (counted from the top, never above one added before) changed in
+    // columns span.
+    void add(int line, const ColumnSpan& span);
+    void setWhole(const PictureRect& whole) { rects_.assign(1, whole); }
+    const std::vector<PictureRect>& rects() const { return rects_; }
+
+private:
+    std::vector<PictureRect> rects_;
+};
+
 class PictureChanges {
 public:
     PictureChanges(int width, int height);
@@ -43,6 +61,8 @@ public:
     // rectangle that holds every change; empty when nothing changed.
     PictureRect look(const uint32_t* picture, int firstRow, int endRow, const RowSpan* litSpans = nullptr);
 
+    // Where the last look found changes, band by band.
+    const std::vector<PictureRect>& changedBands() const { return bands_.rects(); }
     // The columns of row (in memory order) that the last look found changed.
     ColumnSpan changedIn(int row) const { return changed_[static_cast<size_t>(row)]; }
     int width() const { return width_; }
@@ -56,4 +76,5 @@ private:
     int width_, height_;
     std::vector<ColumnSpan> litAtLastLook_;  // for each row in memory order
     std::vector<ColumnSpan> changed_;        // for each row: lit now or lit then
+    ChangedBands bands_;
 };

@@ -5,16 +5,6 @@
 
 namespace {
 
-// Pixel a blended with pixel b, b by weight 256ths, each colour byte rounded to the
-// nearest; byte 3 comes out 0. Red and blue share a word with a byte of room above
-// each, so that two multiplications per pixel do all three colours.
-inline uint32_t mix(uint32_t a, uint32_t b, uint32_t weight) {
-    const uint32_t keep = 256 - weight;
-    const uint32_t redBlue = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + 0x00800080u) >> 8) & 0x00FF00FFu;
-    const uint32_t green = (((a & 0x0000FF00u) * keep + (b & 0x0000FF00u) * weight + 0x00008000u) >> 8) & 0x0000FF00u;
-    return redBlue | green;
-}
-
 // count image positions over sourceCount sources from first on: image position i shows
 // source first + i * sourceCount / count.
 std::vector<ScaleTap> nearestTaps(int first, int sourceCount, int count) {
@@ -64,36 +54,42 @@ inline uint32_t average(uint32_t a, uint32_t b) {
     return (a & b) + (((a ^ b) >> 1) & 0x7F7F7F7Fu);
 }
 
-// Lines a and b blended, b by weight 256ths, pixel by pixel as mix blends them, but
-// byte by byte so that the compiler does many at once.
-inline __attribute__((always_inline)) void mixBytes(const uint32_t* a, const uint32_t* b, uint32_t weight,
-                                                    uint32_t* out, int pixels) {
+// Pixels a blended with pixels b, each colour byte rounded to the nearest: b by
+// weights[0] 256ths, or with perByte each byte by a weight of its own. Byte by byte, so
+// that the compiler does many at once.
+template <bool perByte>
+inline __attribute__((always_inline)) void blendBytes(const uint32_t* a, const uint32_t* b, const uint8_t* weights,
+                                                      uint32_t* out, int pixels) {
     const auto* const aBytes = reinterpret_cast<const uint8_t*>(a);
     const auto* const bBytes = reinterpret_cast<const uint8_t*>(b);
     auto* const outBytes = reinterpret_cast<uint8_t*>(out);
-    const uint16_t keep = static_cast<uint16_t>(256 - weight), take = static_cast<uint16_t>(weight);
     const int bytes = 4 * pixels;
-    for (int i = 0; i < bytes; ++i)
+    for (int i = 0; i < bytes; ++i) {
+        const uint16_t take = weights[perByte ? i : 0];
+        const uint16_t keep = static_cast<uint16_t>(256 - take);
         outBytes[i] = static_cast<uint8_t>((aBytes[i] * keep + bBytes[i] * take + 128) >> 8);
+    }
 }
 
 #if defined(__i386__)
 // 32-bit x86 builds assume no SSE2; nearly every processor that runs them has it.
-__attribute__((target("sse2"))) void mixBytesSse2(const uint32_t* a, const uint32_t* b, uint32_t weight, uint32_t* out,
-                                                  int pixels) {
-    mixBytes(a, b, weight, out, pixels);
+template <bool perByte>
+__attribute__((target("sse2"))) void blendBytesSse2(const uint32_t* a, const uint32_t* b, const uint8_t* weights,
+                                                    uint32_t* out, int pixels) {
+    blendBytes<perByte>(a, b, weights, out, pixels);
 }
 #endif
 
-void mixLines(const uint32_t* a, const uint32_t* b, uint32_t weight, uint32_t* out, int pixels) {
+template <bool perByte>
+void blend(const uint32_t* a, const uint32_t* b, const uint8_t* weights, uint32_t* out, int pixels) {
 #if defined(__i386__)
     static const bool sse2 = blurPathRuns(BlurPath::sse2);
     if (sse2) {
-        mixBytesSse2(a, b, weight, out, pixels);
+        blendBytesSse2<perByte>(a, b, weights, out, pixels);
         return;
     }
 #endif
-    mixBytes(a, b, weight, out, pixels);
+    blendBytes<perByte>(a, b, weights, out, pixels);
 }
 
 ColumnSpan join(const ColumnSpan& a, const ColumnSpan& b) {
@@ -143,18 +139,29 @@ PictureScaler::PictureScaler(ScaleFilter filter, int width, int height, int firs
       across_(filter == ScaleFilter::nearest
                   ? 0
                   : static_cast<size_t>(lines / (pairedLines_ + 1)) * static_cast<size_t>(imageWidth),
-              0) {}
+              0) {
+    if (filter != ScaleFilter::nearest) {
+        firstPixels_.resize(columnTaps_.size());
+        secondPixels_.resize(columnTaps_.size());
+        columnWeights_.resize(4 * columnTaps_.size());
+        for (size_t x = 0; x < columnTaps_.size(); ++x)
+            std::fill_n(columnWeights_.begin() + static_cast<std::ptrdiff_t>(4 * x), 4,
+                        static_cast<uint8_t>(columnTaps_[x].weight));
+    }
+}
 
 PictureRect PictureScaler::scaleAll(const uint32_t* picture, uint32_t* image) {
     changes_.lookAtAll(picture);
     const PictureRect all{0, 0, imageWidth(), imageHeight()};
     scale(picture, image, all);
+    bands_.setWhole(all);
     return all;
 }
 
 PictureRect PictureScaler::scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow,
                                         const RowSpan* litSpans) {
     const PictureRect changed = changes_.look(picture, firstRow, endRow, litSpans);
+    bands_.clear();
     if (changed.empty())
         return {0, 0, 0, 0};
     const PictureRect part = imagePart(changed);
@@ -182,6 +189,7 @@ void PictureScaler::scale(const uint32_t* picture, uint32_t* image, const Pictur
             previous = nullptr;
             continue;
         }
+        bands_.add(y, {left, right});
         const int imageRow = rows_ == ImageRows::topLineFirst ? y : imageHeight() - 1 - y;
         uint32_t* const out = image + static_cast<size_t>(imageRow) * imageStride_;
         if (previous && lineTaps_[static_cast<size_t>(y - 1)] == line)
@@ -229,11 +237,15 @@ void PictureScaler::scaleAcross(const uint32_t* picture, const PictureRect& imag
                 averaged[c] = average(source[c], next[c]);
             source = averaged;
         }
-        uint32_t* const out = across_.data() + static_cast<size_t>(cell) * columnTaps_.size();
+        // The two pixels each image pixel blends side by side, then all blended at once.
+        uint32_t* const firsts = firstPixels_.data();
+        uint32_t* const seconds = secondPixels_.data();
         for (int x = left; x < right; ++x) {
-            const ScaleTap& column = columns[x];
-            out[x] = mix(source[column.first], source[column.second], static_cast<uint32_t>(column.weight));
+            firsts[x] = source[columns[x].first];
+            seconds[x] = source[columns[x].second];
         }
+        uint32_t* const out = across_.data() + static_cast<size_t>(cell) * columnTaps_.size();
+        blend<true>(firsts + left, seconds + left, columnWeights_.data() + 4 * left, out + left, right - left);
     }
 }
 
@@ -245,5 +257,6 @@ void PictureScaler::blendDown(const ScaleTap& line, int left, int right, uint32_
         return;
     }
     const uint32_t* const lower = across_.data() + static_cast<size_t>(cellOf(line.second)) * width;
-    mixLines(upper + left, lower + left, static_cast<uint32_t>(line.weight), out + left, right - left);
+    const uint8_t weight = static_cast<uint8_t>(line.weight);
+    blend<false>(upper + left, lower + left, &weight, out + left, right - left);
 }

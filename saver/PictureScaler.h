@@ -69,6 +69,9 @@ public:
     PictureRect scaleChanged(const uint32_t* picture, uint32_t* image, int firstRow, int endRow,
                              const RowSpan* litSpans = nullptr);
 
+    // The image's rectangles, band by band, that the last scale rewrote.
+    const std::vector<PictureRect>& changedBands() const { return bands_.rects(); }
+
     int imageWidth() const { return static_cast<int>(columnTaps_.size()); }
     int imageHeight() const { return static_cast<int>(lineTaps_.size()); }
 
@@ -100,4 +103,8 @@ private:
     // For each line cell (a line, or a pair of lines), the cell enlarged to the image's
     // width, as far as the image reads it.
     std::vector<uint32_t> across_;
+    // The smooth filters' pixels to blend across, and each colour byte's weight.
+    std::vector<uint32_t> firstPixels_, secondPixels_;
+    std::vector<uint8_t> columnWeights_;
+    ChangedBands bands_;
 };

@@ -13,14 +13,6 @@ PictureRect intersect(const PictureRect& a, const PictureRect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-void show(HWND window, const uint32_t* pixels, const MonitorPlacement& place, const PictureRect& part) {
-    if (part.empty())
-        return;
-    ui::showPicture(
-        window, pixels, place.placement.imageWidth, place.placement.imageHeight,
-        ui::PictureDestination::partAt(place.left, place.top, part.left, part.top, part.width(), part.height()));
-}
-
 }  // namespace
 
 bool MonitorBursts::start(const MonitorPlacement& where, const SaverSettings& settings) {
@@ -50,16 +42,27 @@ bool MonitorBursts::start(const MonitorPlacement& where, const SaverSettings& se
     return true;
 }
 
+void MonitorBursts::show(HWND window, const uint32_t* pixels, const std::vector<PictureRect>& parts) {
+    shownParts.clear();
+    for (const PictureRect& part : parts) {
+        const PictureRect on = intersect(part, place.shown);
+        if (!on.empty())
+            shownParts.push_back({on.left, on.top, on.width(), on.height()});
+    }
+    ui::showPictureParts(window, pixels, place.placement.imageWidth, place.placement.imageHeight, place.left, place.top,
+                         shownParts.data(), shownParts.size());
+}
+
 void MonitorBursts::paintWhole(HWND window) {
     const SpView* view = bursts.view();
     if (!view)
         return;
     if (!scaler) {
-        show(window, view->displayBuffer, place, place.shown);
+        show(window, view->displayBuffer, {place.shown});
         return;
     }
     scaler->scaleAll(view->displayBuffer, image.data());
-    show(window, image.data(), place, place.shown);
+    show(window, image.data(), {place.shown});
 }
 
 void MonitorBursts::paintTick(HWND window) {
@@ -70,10 +73,10 @@ void MonitorBursts::paintTick(HWND window) {
     const RowSpan* const lit = view->displayLight().data();
     if (!scaler) {
         // The display picture goes out as it is: no copy, only the part that changed.
-        const PictureRect part = changes->look(view->displayBuffer, written.first, written.end, lit);
-        show(window, view->displayBuffer, place, intersect(part, place.shown));
+        changes->look(view->displayBuffer, written.first, written.end, lit);
+        show(window, view->displayBuffer, changes->changedBands());
         return;
     }
-    const PictureRect part = scaler->scaleChanged(view->displayBuffer, image.data(), written.first, written.end, lit);
-    show(window, image.data(), place, intersect(part, place.shown));
+    scaler->scaleChanged(view->displayBuffer, image.data(), written.first, written.end, lit);
+    show(window, image.data(), scaler->changedBands());
 }

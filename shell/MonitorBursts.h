@@ -11,6 +11,7 @@
 #include "saver/MonitorLayout.h"
 #include "saver/PictureScaler.h"
 #include "settings/SaverSettings.h"
+#include "ui/PictureOutput.h"
 
 class MonitorBursts {
 public:
@@ -27,6 +28,11 @@ public:
 
     // The whole picture.
     void paintWhole(HWND window);
+    // The parts of pixels, a picture of the placement's image size, that lie on the
+    // monitor.
+    void show(HWND window, const uint32_t* pixels, const std::vector<PictureRect>& parts);
+    std::vector<ui::PicturePart> shownParts;
+
     // A tick's picture: only the part that changed since the last, of the rows the
     // filter wrote where they are lit or were lit.
     void paintTick(HWND window);

@@ -26,6 +26,9 @@ TEST(PictureCopy, TheCopyPutsTheBottomLineLastAndCopiesOnlyWhatChanged) {
     EXPECT_EQ(part.top, 1);
     EXPECT_EQ(part.right, 3);
     EXPECT_EQ(part.bottom, 2);
+    ASSERT_EQ(changes.changedBands().size(), 1u);
+    EXPECT_EQ(changes.changedBands()[0].left, 1);
+    EXPECT_EQ(changes.changedBands()[0].top, 1);
 }
 
 }  // namespace

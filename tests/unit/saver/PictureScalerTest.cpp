@@ -107,7 +107,22 @@ TEST(PictureScaler, RedoingTheChangedPartGivesTheWholeScaledPicture) {
         for (const auto& spot : spots) {
             std::fill(picture.pixels.begin(), picture.pixels.end(), 0);
             picture.at(spot.x, spot.y) = 0x00102030u;
+            const std::vector<uint32_t> before = image;
             const PictureRect part = scaler.scaleChanged(picture.pixels.data(), image.data(), 0, s.height);
+            // Every pixel that changed lies in one of the bands, which lie in the part.
+            for (size_t i = 0; i < image.size(); ++i) {
+                if (image[i] == before[i])
+                    continue;
+                const int x = static_cast<int>(i) % s.imageWidth,
+                          y = s.imageHeight - 1 - static_cast<int>(i) / s.imageWidth;
+                EXPECT_TRUE(std::any_of(scaler.changedBands().begin(), scaler.changedBands().end(),
+                                        [x, y](const PictureRect& band) {
+                                            return x >= band.left && x < band.right && y >= band.top && y < band.bottom;
+                                        }))
+                    << x << ", " << y;
+            }
+            for (const PictureRect& band : scaler.changedBands())
+                EXPECT_EQ(unite(band, part).width() * unite(band, part).height(), part.width() * part.height());
             // Told where each row may be lit, it looks only there and gives the same.
             std::vector<RowSpan> spans(static_cast<size_t>(s.height));
             spans[static_cast<size_t>(s.height - 1 - spot.y)] = {std::max(spot.x - 2, 0), spot.x};
