@@ -1,6 +1,7 @@
 ; PyrolumeSetup.exe: installs the Pyrolume screen saver for the current user, without
 ; administrator rights. The build passes VERSION, OUTFILE, SCR (the built Pyrolume.scr),
-; ASSETS (the help page, presets and pictures), PRESET_LIST (the shipped presets, one
+; ASSETS (the presets and pictures), PAGE (the help page and, in its folder help, its
+; pictures), PRESET_LIST (the shipped presets, one
 ; SHIPPED_PRESET line each), DEFAULT_SETTINGS (the settings file a fresh installation
 ; starts with) and LICENSE (the licence's text) as defines.
 Unicode true
@@ -87,7 +88,10 @@ Section "${PRODUCT}" SecProgram
   SectionIn RO
   SetOutPath "$INSTDIR"
   File "${SCR}"
-  File "${ASSETS}/Pyrolume.html"
+  File "${PAGE}/Pyrolume.html"
+  SetOutPath "$INSTDIR\help"
+  File "${PAGE}/help/*.gif"
+  SetOutPath "$INSTDIR"
   ; A shipped preset's file name may already hold a preset the user saved under it.
   SetOverwrite off
   File "${ASSETS}/presets/*.pyl"
@@ -215,6 +219,8 @@ Section "Uninstall"
 
   Delete "$INSTDIR\Pyrolume.scr"
   Delete "$INSTDIR\Pyrolume.html"
+  Delete "$INSTDIR\help\*.gif"
+  RMDir "$INSTDIR\help"
   !macro SHIPPED_PRESET file text
     Push "${text}$\n"
     Push "$INSTDIR\${file}"

@@ -1,10 +1,13 @@
 """The configuration dialog's slider keys and wheel, the check boxes' focus marks and the
 preset list's drop-down width, with real keys, a real wheel and screenshots."""
+import html.parser
 import os
+import shutil
+import stat
 import unittest
 
-from harness import (CONFIGURE, SHOTS, DialogTestCase, focus_in, pixel, read_settings, save_screenshot,
-                     screenshot, wait_for, xdotool)
+from harness import (BUILD, CONFIGURE, SHOTS, TOP, DialogTestCase, delete_registry, focus_in, pixel, read_settings,
+                     run_quiet, save_screenshot, screenshot, wait_for, xdotool)
 
 VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
 BURST_INTERVAL = 103  # the eleventh number, which the time slider's position sets
@@ -19,6 +22,24 @@ CHECK_BOX_CAPTIONS = {INTERLACED: (352 + 16, 72, 90, 17), ("Button", 352, 88): (
 # The preset list, and a name longer than its closed box.
 PRESET_LIST = (480, 40, 145, 24)
 LONG_NAME = "Pendant with Crow by vOlTiK and friends"
+# The help button, the page the installer brings, and where Wine's browser launcher looks
+# for the browsers it may start.
+HELP_BUTTON = (488 + 20, 72 + 16)
+PAGE = os.path.join(BUILD, "installer", "page")
+WINE_BROWSER_KEY = r"HKCU\Software\Wine\WineBrowser"
+SHIPPED_PRESETS = [n for n in os.listdir(os.path.join(TOP, "assets", "presets")) if n.endswith(".pyl")]
+
+
+class PageImages(html.parser.HTMLParser):
+    """The (src, alt) of every picture of a page."""
+
+    def __init__(self):
+        super().__init__()
+        self.images = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "img":
+            self.images.append((dict(attrs).get("src", ""), dict(attrs).get("alt", "")))
 
 
 class DialogInput(DialogTestCase):
@@ -123,6 +144,37 @@ class DialogInput(DialogTestCase):
         self.assertGreater(max(highlight) - x0, 230, "the dropped list cuts the long name")
         self.press("Escape")
         self.close_dialog(proc)
+
+    def test_the_help_button_opens_the_page_beside_its_pictures_in_the_browser(self):
+        # A stand-in browser, which Wine's launcher starts as it would start the user's,
+        # notes what it was given.
+        shutil.copytree(PAGE, self.install_dir, dirs_exist_ok=True)
+        said = os.path.join(self.install_dir, "browser-was-given")
+        browser = os.path.join(self.install_dir, "stand-in-browser")
+        with open(browser, "w") as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$@" > "%s.part" && mv "%s.part" "%s"\n' % (said, said, said))
+        os.chmod(browser, stat.S_IRWXU)
+        run_quiet(["wine", "reg", "add", WINE_BROWSER_KEY, "/v", "Browsers", "/t", "REG_SZ", "/d", browser, "/f"])
+        self.addCleanup(delete_registry, WINE_BROWSER_KEY, "Browsers")
+        proc = self.open_dialog()
+        xdotool("mousemove", *self.at(HELP_BUTTON))
+        xdotool("click", 1)
+        self.assertTrue(wait_for(lambda: os.path.exists(said), 30), "no browser was started")
+        with open(said) as f:
+            given = f.read().split()
+        page = os.path.join(self.install_dir, "Pyrolume.html")
+        self.assertEqual(given, ["file://" + page])
+        self.close_dialog(proc)
+        # What the browser finds there: a picture for every shipped preset, each with the
+        # preset's name in its alternative text.
+        pictures = PageImages()
+        with open(page, encoding="utf-8") as f:
+            pictures.feed(f.read())
+        self.assertEqual(len(pictures.images), len(SHIPPED_PRESETS))
+        for source, alt in pictures.images:
+            self.assertTrue(os.path.isfile(os.path.join(self.install_dir, source)), source)
+            self.assertRegex(alt, r"^Bursts of .")
+
 
 if __name__ == "__main__":
     unittest.main()

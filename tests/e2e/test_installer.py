@@ -16,9 +16,13 @@ from harness import (BUILD, INSTALLER, REG_KEY, SCR, TOP, WineTestCase,
 ASSETS = os.path.join(TOP, "assets")
 SHIPPED_PRESETS = sorted(n for n in os.listdir(os.path.join(ASSETS, "presets")) if n.endswith(".pyl"))
 SHIPPED_SETTINGS = os.path.join(BUILD, "installer", "default-settings", "PyroLum.cfg")
+# The help page as the build makes it, with its pictures in its folder help.
+PAGE = os.path.join(BUILD, "installer", "page")
+HELP_PICTURES = ["help/" + name for name in sorted(os.listdir(os.path.join(PAGE, "help")))]
 # Every installed file and the file it must be a copy of.
-SOURCES = {"Pyrolume.scr": SCR, "Pyrolume.html": os.path.join(ASSETS, "Pyrolume.html"),
+SOURCES = {"Pyrolume.scr": SCR, "Pyrolume.html": os.path.join(PAGE, "Pyrolume.html"),
            "PyroLum.cfg": SHIPPED_SETTINGS,
+           **{name: os.path.join(PAGE, name) for name in HELP_PICTURES},
            **{name: os.path.join(ASSETS, "presets", name) for name in SHIPPED_PRESETS}}
 UNINSTALLER = "Uninstall.exe"
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -119,7 +123,12 @@ class InstallerTestCase(WineTestCase):
 class Install(InstallerTestCase):
     def test_files_registry_values_and_versions(self):
         self.install(self.target)
-        self.assertCountEqual(os.listdir(self.target), [*SOURCES, UNINSTALLER])
+        self.assertCountEqual(os.listdir(self.target), [*{name.split("/")[0] for name in SOURCES}, UNINSTALLER])
+        self.assertCountEqual(os.listdir(os.path.join(self.target, "help")),
+                              [os.path.basename(name) for name in HELP_PICTURES])
+        self.assertEqual(len(HELP_PICTURES), len(SHIPPED_PRESETS))
+        self.assertLess(sum(os.path.getsize(os.path.join(PAGE, name)) for name in HELP_PICTURES), 4 * 2**20,
+                        "the help page's pictures weigh more than a few megabytes")
         self.assertCopies(self.target, SOURCES)
 
         directory = windows_path(self.target).rstrip("\\")
