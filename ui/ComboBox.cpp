@@ -9,6 +9,24 @@ namespace {
 // The space a list leaves at each side of an entry's text.
 constexpr int listTextMargin = 3;
 
+// The dropped list, which the system places at the closed box's left edge, moves left as
+// far as it would reach past the right edge of its monitor's work area.
+LRESULT CALLBACK keepListOnMonitor(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_WINDOWPOSCHANGING) {
+        auto* place = reinterpret_cast<WINDOWPOS*>(lParam);
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
+        if (!(place->flags & (SWP_NOMOVE | SWP_NOSIZE)) &&
+            GetMonitorInfoA(MonitorFromPoint({place->x, place->y}, MONITOR_DEFAULTTONEAREST), &monitor) &&
+            place->x + place->cx > monitor.rcWork.right)
+            place->x =
+                std::max(static_cast<int>(monitor.rcWork.right) - place->cx, static_cast<int>(monitor.rcWork.left));
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(list, keepListOnMonitor, id);
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
 }  // namespace
 
 ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF color, int dropDownRows)
@@ -19,8 +37,10 @@ ComboBox::ComboBox(HWND parent, const Bounds& bounds, const Font& font, COLORREF
     fitClosedHeight();
     COMBOBOXINFO parts = {};
     parts.cbSize = sizeof parts;
-    if (GetComboBoxInfo(handle(), &parts) && parts.hwndList)
+    if (GetComboBoxInfo(handle(), &parts) && parts.hwndList) {
         adoptWindow(parts.hwndList);
+        SetWindowSubclass(parts.hwndList, keepListOnMonitor, 0, 0);
+    }
     fitDroppedHeight();
 }
 

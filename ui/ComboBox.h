@@ -1,7 +1,8 @@
 // A pick-only drop-down list on a background colour of its own. OnChange runs when the
 // user picks an entry; setting the selection from code never runs it. Dropped down, the
 // list is as many rows high as it has entries, at most dropDownRows, and as wide as its
-// longest entry needs, within the monitor it drops on.
+// longest entry needs, within the monitor it drops on, and moved left where it would
+// reach past the monitor's right edge.
 #pragma once
 #include <functional>
 #include "ui/Control.h"

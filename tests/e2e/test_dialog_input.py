@@ -22,6 +22,8 @@ CHECK_BOX_CAPTIONS = {INTERLACED: (352 + 16, 72, 90, 17), ("Button", 352, 88): (
 # The preset list, and a name longer than its closed box.
 PRESET_LIST = (480, 40, 145, 24)
 LONG_NAME = "Pendant with Crow by vOlTiK and friends"
+# Some 500 pixels: dropped from the closed box's place, it would reach past the screen.
+LONGER_NAME = "A preset whose name goes on and on, far longer than the dialog leaves room for"
 # The help button, the page the installer brings, and where Wine's browser launcher looks
 # for the browsers it may start.
 HELP_BUTTON = (488 + 20, 72 + 16)
@@ -128,22 +130,27 @@ class DialogInput(DialogTestCase):
                 self.assertTrue(wait_for(lambda: marked(box), 5), "no focus mark")
         self.close_dialog(proc)
 
-    def test_the_preset_lists_drop_down_shows_its_longest_name_whole(self):
-        proc = self.open_dialog()
-        self.press("Tab", "Tab", "Tab", "alt+Down")
-        if SHOTS:
-            save_screenshot(os.path.join(SHOTS, "preset-list-dropped.png"))
-        # The selected entry's highlight runs across the whole dropped list, whose left
-        # edge is the closed box's. The long name needs some 240 pixels.
-        left, top, width, height = PRESET_LIST
-        x0, y0 = self.at((left, top + height))
-        shot = screenshot()
-        highlight = [x for y in range(y0, y0 + 40) for x in range(x0, shot[0])
-                     if pixel(shot, x, y)[0] < 100 and pixel(shot, x, y)[1] > 100 and pixel(shot, x, y)[2] > 200]
-        self.assertTrue(highlight, "no dropped list")
-        self.assertGreater(max(highlight) - x0, 230, "the dropped list cuts the long name")
-        self.press("Escape")
-        self.close_dialog(proc)
+    def test_the_preset_lists_drop_down_shows_its_longest_name_whole_within_the_screen(self):
+        # The selected entry's highlight runs across the whole dropped list.
+        for name, width in ((LONG_NAME, 230), (LONGER_NAME, 450)):
+            with self.subTest(name=name):
+                self.write_presets((name,), VAGARY)
+                proc = self.open_dialog()
+                self.press("Tab", "Tab", "Tab", "alt+Down")
+                if SHOTS:
+                    save_screenshot(os.path.join(SHOTS, "preset-list-dropped-%d.png" % len(name)))
+                left, top, _, height = PRESET_LIST
+                _, y0 = self.at((left, top + height))
+                shot = screenshot()
+                highlight = [x for y in range(y0, y0 + 40) for x in range(shot[0]) if
+                             pixel(shot, x, y)[0] < 100 and pixel(shot, x, y)[1] > 100 and pixel(shot, x, y)[2] > 200]
+                self.assertTrue(highlight, "no dropped list")
+                self.assertGreater(max(highlight) - min(highlight), width, "the dropped list cuts the name")
+                # Its frame takes the last column the screen has.
+                self.assertLess(max(highlight), shot[0] - 1, "the dropped list runs off the screen")
+                self.press("Escape")
+                self.close_dialog(proc)
+                os.remove(os.path.join(self.install_dir, name + ".pyl"))
 
     def test_the_help_button_opens_the_page_beside_its_pictures_in_the_browser(self):
         # A stand-in browser, which Wine's launcher starts as it would start the user's,
