@@ -1,4 +1,5 @@
 #include "shell/Fullscr.h"
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -22,7 +23,8 @@ constexpr TickRule tick = tickRule(Look::fullScreen);
 
 TfullScreen::TfullScreen()
     : Timer1(tick.tickMilliseconds, false, [this] { Timer1Timer(); }),
-      settingsTimer(USER_TIMER_MINIMUM, false, [this] { settingsTimerTimer(); }) {
+      settingsTimer(USER_TIMER_MINIMUM, false, [this] { settingsTimerTimer(); }),
+      monitorsTimer(500, false, [this] { monitorsTimerTimer(); }) {
     BorderStyle = ui::bsNone;
     Caption = "PYl";
     Color = ui::clBlack;
@@ -38,12 +40,14 @@ TfullScreen::TfullScreen()
 
 void TfullScreen::FormShow() {
     // Every monitor goes black; each gets its picture once the settings are read.
-    const ScreenRect covered = coveringRect(systemMonitors());
+    coveredMonitors = systemMonitors();
+    const ScreenRect covered = coveringRect(coveredMonitors);
     setBounds(covered.left, covered.top, covered.width, covered.height);
     lastMouseX = -1;
     lastMouseY = -1;
     // A timer's tick comes only when no input and no painting waits.
     settingsTimer.setEnabled(true);
+    monitorsTimer.setEnabled(true);
 }
 
 void TfullScreen::settingsTimerTimer() {
@@ -55,27 +59,57 @@ void TfullScreen::settingsTimerTimer() {
 }
 
 void TfullScreen::startFromSettings() {
-    const SaverSettings settings = saverSettingsOrFresh(settingsFilePath(installDir), {installDir});
+    settings = saverSettingsOrFresh(settingsFilePath(installDir), {installDir});
+    placeMonitors(coveredMonitors);
+    Timer1.setEnabled(!monitors.empty());
+}
 
-    const std::vector<ScreenRect> screens = systemMonitors();
+void TfullScreen::placeMonitors(const std::vector<ScreenRect>& screens) {
     const std::vector<MonitorPlacement> placed =
-        placeOnMonitors(screens, coveringRect(screens), settings.record.modeIndex);
-    try {
-        for (const MonitorPlacement& place : placed) {
+        placeOnMonitors(screens, coveringRect(screens), settings->record.modeIndex);
+    std::vector<std::unique_ptr<MonitorBursts>> before = std::move(monitors);
+    monitors.clear();
+    for (const MonitorPlacement& place : placed) {
+        auto same = std::find_if(before.begin(), before.end(), [&](const std::unique_ptr<MonitorBursts>& monitor) {
+            return monitor && monitor->place.monitor.width == place.monitor.width &&
+                   monitor->place.monitor.height == place.monitor.height;
+        });
+        if (same != before.end()) {
+            (*same)->place = place;
+            monitors.push_back(std::move(*same));
+            continue;
+        }
+        try {
             auto monitor = std::make_unique<MonitorBursts>();
-            if (!monitor->start(place, settings)) {
-                monitors.clear();  // stays black and idle
-                return;
-            }
+            if (!monitor->start(place, *settings))
+                continue;  // that monitor stays black
             staggerFirstBurst(*monitor->bursts.engine(), static_cast<int>(monitors.size()),
                               static_cast<int>(placed.size()));
             monitors.push_back(std::move(monitor));
-        }
-    } catch (const std::bad_alloc&) {
-        monitors.clear();
-        return;
+        } catch (const std::bad_alloc&) {}
     }
-    Timer1.setEnabled(!monitors.empty());
+}
+
+void TfullScreen::FormDisplayChange() {
+    if (!handle())
+        return;
+    coveredMonitors = systemMonitors();
+    const ScreenRect covered = coveringRect(coveredMonitors);
+    // The pointer may have been moved by the change, not by the user; and the window's
+    // coordinates shift with its new corner.
+    lastMouseX = -1;
+    lastMouseY = -1;
+    setBounds(covered.left, covered.top, covered.width, covered.height);
+    if (settings) {
+        placeMonitors(coveredMonitors);
+        Timer1.setEnabled(!monitors.empty());
+    }
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void TfullScreen::monitorsTimerTimer() {
+    if (systemMonitors() != coveredMonitors)
+        FormDisplayChange();
 }
 
 void TfullScreen::Timer1Timer() {
@@ -133,7 +167,9 @@ void TfullScreen::FormAppDeactivate() {
 void TfullScreen::closeSaver() {
     Timer1.setEnabled(false);
     settingsTimer.setEnabled(false);
+    monitorsTimer.setEnabled(false);
     monitors.clear();
+    settings.reset();
     if (handle())
         DestroyWindow(handle());
     ui::application.terminate();

@@ -7,10 +7,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 #include "saver/TickRule.h"
 #include "shell/MonitorBursts.h"
 #include "settings/FilePaths.h"
+#include "settings/SaverSettings.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
@@ -27,11 +29,16 @@ public:
     // input that waited, so that a slow file never leaves the screen bare or the
     // saver deaf to a key that came first.
     ui::Timer settingsTimer;
+    // Looks for a change of the monitors twice a second, for the systems (Wine) that
+    // don't say so with a display change.
+    ui::Timer monitorsTimer;
+    std::vector<ScreenRect> coveredMonitors;  // as the window last covered them
     // One for each monitor, the primary first; none while idle. All step together.
     std::vector<std::unique_ptr<MonitorBursts>> monitors;
     int32_t lastMouseX;  // first pointer position since showing; -1 none
     int32_t lastMouseY;
-    int32_t stepCount = 0;  // steps run by the timer since showing
+    int32_t stepCount = 0;                  // steps run by the timer since showing
+    std::optional<SaverSettings> settings;  // once read, for monitors that come later
     char installDir[installDirSize] = {};
     TickCatchUp catchUp;  // ticks the timer dropped
 
@@ -58,6 +65,15 @@ public:
     // (saverSettingsOrFresh); without memory for the pictures the window stays idle: no
     // monitor's bursts, timer off.
     void startFromSettings();
+    // When the monitors change while the saver runs, it covers them all again and places
+    // their pictures again, and goes on.
+    void FormDisplayChange() override;
+    void monitorsTimerTimer();
     // Stops everything, destroys the window and terminates the application.
     void closeSaver();
+
+private:
+    // Bursts for each of screens: a monitor of a size that had them keeps them, moved to
+    // its new place, any other gets new ones (or stays black without the memory).
+    void placeMonitors(const std::vector<ScreenRect>& screens);
 };

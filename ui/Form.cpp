@@ -377,6 +377,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         application.guarded([this, x, y] { FormMouseMove(x, y); });
         return 0;
     }
+    case WM_DISPLAYCHANGE:
+        application.guarded([this] { FormDisplayChange(); });
+        break;
     case WM_SETCURSOR:
         if (Cursor == crNone && reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
             SetCursor(nullptr);

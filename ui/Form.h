@@ -112,6 +112,9 @@ public:
     virtual void FormKeyDown(WORD /*key*/) {}
     virtual void FormMouseDown(TMouseButton /*button*/, int /*x*/, int /*y*/) {}
     virtual void FormMouseMove(int /*x*/, int /*y*/) {}
+    // The monitors changed: one was added, removed or resized, or the desktop's layout
+    // or resolution changed.
+    virtual void FormDisplayChange() {}
     // The user or the system asked the window to close (its close box, Escape, Alt+F4,
     // close()). FormCloseQuery answers whether the close may go on; refused, nothing
     // more happens. Otherwise FormClose runs, then a modal form ends its loop with

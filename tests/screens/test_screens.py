@@ -1,15 +1,17 @@
 """The full-screen saver on the screens of today: filling a wide screen edge to edge
-with bursts as large against its height as the 1024x768 picture shows them, and
-covering every monitor. Each class runs on a display of its own (tests/screens/run)
-with the monitors PYROLUME_MONITORS names."""
+with bursts as large against its height as the 1024x768 picture shows them, and bursts
+of their own on every monitor of several, whatever their sizes, shapes and places, also
+on one plugged in while the saver runs. Each class runs on a display of its own
+(tests/screens/run) with the monitors PYROLUME_MONITORS names, as scripts/monitors.sh
+reads them."""
 import os
+import re
 import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from harness import (SHOTS, WineTestCase, bounding_box_of_non_black, find_window,  # noqa: E402
-                     root_size, screenshot, wait_for, window_geometry)
+from harness import (SHOTS, TOP, WineTestCase, find_window, wait_for, window_geometry)  # noqa: E402
 
 FILL_MODE = 6
 # Still, bright particles on rings of every radius up to beyond the corners, all out of
@@ -17,16 +19,65 @@ FILL_MODE = 6
 EVERYWHERE = "200.50.200.50.200.50.0.700.0.0.100000.100000.0.180.180."
 # The same particles on one ring of radius 96 working pixels, a quarter of the working
 # picture's 384 lines. With its glow the 1024x768 picture on a 1024x768 screen shows it
-# 435 lines high: 0.567 of the screen's height.
+# 435 pixels across: 0.567 of the screen's height, 0.425 of its width.
 RING = "200.50.200.50.200.50.96.0.0.0.100000.100000.0.180.180."
 RING_LOOK = 0.567
+# A preset of the usual kind: bursts that come and go.
+USUAL = "2.118.136.20.179.73.35.14.9.1.157.43.2.324.1."
+RING_ACROSS = 435 / 1024
 SAVER = "PYl"
+# A desktop that isn't black, so that a part the saver doesn't cover shows.
+DESKTOP = "#3060a0"
 
 
 def monitors():
-    """The monitors' (width, height), left to right from 0,0, the first the primary."""
-    sizes = os.environ.get("PYROLUME_MONITORS", "1024x768").split()
-    return [tuple(int(n) for n in size.split("x")) for size in sizes]
+    """The monitors as (left, top, width, height) on the X screen, the first the
+    primary: a size alone lies to the right of the one before, the first at 0,0."""
+    placed, left = [], 0
+    for word in os.environ.get("PYROLUME_MONITORS", "1024x768").split():
+        w, h, x, y = re.fullmatch(r"(\d+)x(\d+)(?:\+(\d+)\+(\d+))?", word).groups()
+        x, y = (int(x), int(y)) if x is not None else (left, 0)
+        placed.append((x, y, int(w), int(h)))
+        left = x + int(w)
+    return placed
+
+
+def covering(rects):
+    left, top = min(r[0] for r in rects), min(r[1] for r in rects)
+    return (left, top, max(r[0] + r[2] for r in rects) - left, max(r[1] + r[3] for r in rects) - top)
+
+
+def lit_box(rect):
+    """(left, top, right, bottom), inclusive and counted from rect's corner, of what is
+    not black in that (left, top, width, height) part of the screen, or None."""
+    # Everything not black turns white, framed in black, so the trim finds its box.
+    return box_of(rect, ["-fill", "white", "+opaque", "black"])
+
+
+def desktop_box(rect):
+    """The same for what shows the desktop, not covered by the saver."""
+    return box_of(rect, ["-fill", "white", "-opaque", DESKTOP, "-fill", "black", "+opaque", "white"])
+
+
+def box_of(rect, marking):
+    shot = subprocess.run(["import", "-window", "root", "miff:-"], stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, check=True, timeout=30).stdout
+    box = subprocess.run(["convert", "miff:-", "-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]),
+                          "+repage", *marking, "-bordercolor", "black", "-border", "1", "-format", "%@", "info:"],
+                         input=shot, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True,
+                         timeout=30).stdout.decode()
+    w, h, x, y = (int(n) for n in re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", box).groups())
+    return (x - 1, y - 1, x + w - 2, y + h - 2) if w and h else None
+
+
+def settled_box(rect, timeout=15):
+    """The lit box of rect once it stays the same between two looks, or None."""
+    boxes = [None]
+
+    def settled():
+        boxes.append(lit_box(rect))
+        return boxes[-1] if boxes[-1] and boxes[-1] == boxes[-2] else None
+    return wait_for(settled, timeout, 0.3)
 
 
 def keep_screenshot(name):
@@ -36,71 +87,120 @@ def keep_screenshot(name):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def crop(shot, left, top, right, bottom):
-    """The part of a screenshot from left, top up to (not including) right, bottom."""
-    w, _, data = shot
-    rows = [data[(y * w + left) * 3:(y * w + right) * 3] for y in range(top, bottom)]
-    return right - left, bottom - top, b"".join(rows)
+def layout_name():
+    return "+".join(os.environ.get("PYROLUME_MONITORS", "1024x768").split())
 
 
-class OnTodaysScreens(WineTestCase):
+class SaverTestCase(WineTestCase):
     def setUp(self):
         super().setUp()
-        # A desktop that isn't black, so that a part the saver doesn't cover shows.
-        subprocess.run(["xsetroot", "-solid", "#3060a0"], check=True)
-        self.screen_w, self.screen_h = monitors()[0]
+        subprocess.run(["xsetroot", "-solid", DESKTOP], check=True)
 
-    def start_filling(self, preset):
-        self.write_settings(mode_index=FILL_MODE, current=preset)
-        self.scr("/s")
+    def start_saver(self, preset, mode=FILL_MODE, **fields):
+        self.write_settings(mode_index=mode, current=preset, **fields)
+        proc = self.scr("/s")
         window = find_window(SAVER, 30)
         self.assertIsNotNone(window, "the saver's window didn't show")
-        return window
+        return proc, window
 
-    def primary_shot(self):
-        return crop(screenshot(), 0, 0, self.screen_w, self.screen_h)
-
-    def test_the_lit_area_reaches_all_four_edges_of_the_screen(self):
-        self.start_filling(EVERYWHERE)
-        whole = (0, 0, self.screen_w - 1, self.screen_h - 1)
-        box = wait_for(lambda: bounding_box_of_non_black(self.primary_shot()) == whole, 10)
-        keep_screenshot("fill-%dx%d.png" % (self.screen_w, self.screen_h))
-        self.assertTrue(box, "the bursts stop short of the screen's edges: %s"
-                        % (bounding_box_of_non_black(self.primary_shot()),))
-
-    def test_a_burst_is_as_large_against_the_screens_height_as_on_a_768_line_screen(self):
-        self.start_filling(RING)
-        # The ring is drawn whole at the first step, and its glow soon stops growing.
-        boxes = [None]
-
-        def settled():
-            boxes.append(bounding_box_of_non_black(self.primary_shot()))
-            return boxes[-1] if boxes[-1] and boxes[-1] == boxes[-2] else None
-        box = wait_for(settled, 10, 0.3)
-        self.assertIsNotNone(box, "no burst shows, or it never settles")
+    def assertRingAsLargeAsOn1024x768(self, rect):
+        """A ring as large against a wide monitor's height, or against a narrow one's
+        width, as 1024x768 shows it, round and in the monitor's middle."""
+        box = settled_box(rect)
+        self.assertIsNotNone(box, "no burst shows on %s, or it never settles" % (rect,))
         width, height = box[2] - box[0] + 1, box[3] - box[1] + 1
-        self.assertAlmostEqual(height / self.screen_h, RING_LOOK, delta=RING_LOOK / 10)
+        if rect[2] * 3 >= rect[3] * 4:
+            self.assertAlmostEqual(height / rect[3], RING_LOOK, delta=RING_LOOK / 10)
+        else:
+            self.assertAlmostEqual(width / rect[2], RING_ACROSS, delta=RING_ACROSS / 10)
         self.assertAlmostEqual(width / height, 1, delta=0.1)  # round: the proportions kept
-        centre = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
-        self.assertAlmostEqual(centre[0], self.screen_w / 2, delta=self.screen_w * 0.02)
-        self.assertAlmostEqual(centre[1], self.screen_h / 2, delta=self.screen_h * 0.02)
+        self.assertAlmostEqual((box[0] + box[2]) / 2, rect[2] / 2, delta=rect[2] * 0.02)
+        self.assertAlmostEqual((box[1] + box[3]) / 2, rect[3] / 2, delta=rect[3] * 0.02)
+
+
+class OnTodaysScreens(SaverTestCase):
+    def test_the_lit_area_reaches_all_four_edges_of_the_screen(self):
+        self.start_saver(EVERYWHERE)
+        primary = monitors()[0]
+        whole = (0, 0, primary[2] - 1, primary[3] - 1)
+        self.assertTrue(wait_for(lambda: lit_box(primary) == whole, 10),
+                        "the bursts stop short of the screen's edges: %s" % (lit_box(primary),))
+        keep_screenshot("fill-%s.png" % layout_name())
+
+    def test_a_burst_is_as_large_against_the_screen_as_on_a_1024x768_screen(self):
+        self.start_saver(RING)
+        self.assertRingAsLargeAsOn1024x768(monitors()[0])
 
 
 @unittest.skipUnless(len(monitors()) >= 2, "needs two monitors")
-class OnTwoMonitors(OnTodaysScreens):
-    def test_every_monitor_is_covered_and_shows_bursts_of_its_own(self):
-        window = self.start_filling(EVERYWHERE)
-        total_w = sum(w for w, _ in monitors())
-        total_h = max(h for _, h in monitors())
-        self.assertEqual(window_geometry(window), (0, 0, total_w, total_h))
-        self.assertEqual(root_size(), (total_w, total_h))
-        left = 0
-        for number, (w, h) in enumerate(monitors()):
-            part = (left, 0, left + w, h)
-            self.assertTrue(wait_for(lambda: bounding_box_of_non_black(crop(screenshot(), *part)) == (0, 0, w - 1, h - 1),
-                                     10), "monitor %d isn't filled with bursts" % number)
-            left += w
-        keep_screenshot("two-monitors.png")
+class OnSeveralMonitors(SaverTestCase):
+    def test_every_monitor_is_covered_and_soon_shows_bursts_of_its_own(self):
+        _, window = self.start_saver(USUAL)
+        whole = covering(monitors())
+        self.assertEqual(window_geometry(window), whole)
+        for number, rect in enumerate(monitors()):
+            self.assertTrue(wait_for(lambda: lit_box(rect), 5), "monitor %d shows no bursts" % number)
+        keep_screenshot("bursts-%s.png" % layout_name())
+
+    def test_every_monitor_fills_to_its_edges(self):
+        self.start_saver(EVERYWHERE)
+        for number, rect in enumerate(monitors()):
+            whole = (0, 0, rect[2] - 1, rect[3] - 1)
+            self.assertTrue(wait_for(lambda: lit_box(rect) == whole, 10),
+                            "monitor %d isn't filled: %s" % (number, lit_box(rect)))
+
+    def test_a_fixed_picture_is_centred_on_every_monitor_and_stays_on_it(self):
+        w, h = 1024, 768
+        self.start_saver(EVERYWHERE, mode=5)
+        for number, rect in enumerate(monitors()):
+            # Centred, or where the monitor is smaller, clipped at its edges; the blur
+            # keeps a few lines at the picture's edges black.
+            left, top = max((rect[2] - w) // 2, 0), max((rect[3] - h) // 2, 0)
+            expected = (left, top, min(left + w, rect[2]) - 1, min(top + h, rect[3]) - 1)
+
+            def near():
+                box = lit_box(rect)
+                return box if box and all(abs(a - b) <= 8 for a, b in zip(box, expected)) else None
+            self.assertTrue(wait_for(near, 10), "monitor %d: %s, not %s" % (number, lit_box(rect), expected))
+        keep_screenshot("1024x768-%s.png" % layout_name())
+
+    def test_a_burst_is_as_large_on_every_monitor_as_on_a_1024x768_screen(self):
+        self.start_saver(RING)
+        for rect in monitors():
+            self.assertRingAsLargeAsOn1024x768(rect)
+        keep_screenshot("ring-%s.png" % layout_name())
+
+    def change_monitors(self, *command):
+        subprocess.run(["bash", "-c", '. "$1/scripts/monitors.sh" && "${@:2}"', "monitors", TOP, *command],
+                       check=True, timeout=60)
+
+    def assertFilledWithBursts(self, rect, name):
+        whole = (0, 0, rect[2] - 1, rect[3] - 1)
+        self.assertTrue(wait_for(lambda: lit_box(rect) == whole and desktop_box(rect) is None, 15),
+                        "%s isn't filled with bursts: %s, the desktop showing at %s"
+                        % (name, lit_box(rect), desktop_box(rect)))
+
+    def test_a_monitor_plugged_in_while_the_saver_runs_gets_bursts_too_and_one_unplugged_is_let_go(self):
+        proc, window = self.start_saver(EVERYWHERE)
+        before = monitors()
+        for number, rect in enumerate(before):
+            self.assertFilledWithBursts(rect, "monitor %d" % number)
+        whole = covering(before)
+        added = (whole[0] + whole[2], 0, 1280, 1024)
+        self.change_monitors("add_monitor", "%dx%d+%d+%d" % (added[2], added[3], added[0], added[1]))
+        self.addCleanup(self.change_monitors, "remove_monitor")
+        self.assertFilledWithBursts(added, "the monitor plugged in")
+        self.assertIsNone(proc.poll(), "the saver ended")
+        self.assertEqual(window_geometry(window), covering(before + [added]))
+        for number, rect in enumerate(before):
+            self.assertFilledWithBursts(rect, "monitor %d" % number)
+        keep_screenshot("plugged-in-%s.png" % layout_name())
+        self.doCleanups()
+        self.assertTrue(wait_for(lambda: window_geometry(window) == whole, 15), "the saver still covers %s"
+                        % (window_geometry(window),))
+        self.assertIsNone(proc.poll(), "the saver ended")
+        for number, rect in enumerate(before):
+            self.assertFilledWithBursts(rect, "monitor %d" % number)
 
 if __name__ == "__main__":
     unittest.main()

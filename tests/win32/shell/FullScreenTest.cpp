@@ -249,6 +249,37 @@ TEST_F(FullScreenTest, AnotherProgramTakingTheActivationEndsTheSaverOnceItHasBee
     expectClosed(*saver);
 }
 
+TEST_F(FullScreenTest, AChangeOfTheMonitorsPlacesThePicturesAgainAndGoesOn) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver();
+    SendMessageA(saver->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(500, 300));
+    const SpView* view = primary(*saver).bursts.view();
+    SendMessageA(saver->handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+    EXPECT_NE(saver->handle(), nullptr);
+    EXPECT_FALSE(ui::application.terminated());
+    EXPECT_TRUE(saver->Timer1.enabled());
+    // The monitor kept its size, so its bursts go on where they were.
+    EXPECT_EQ(primary(*saver).bursts.view(), view);
+    EXPECT_EQ(primary(*saver).place.left, 192);
+    // The pointer may have been moved by the change: the next move is the new reference.
+    SendMessageA(saver->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(900, 700));
+    EXPECT_NE(saver->handle(), nullptr);
+    EXPECT_EQ(saver->lastMouseX, 900);
+    EXPECT_EQ(saver->lastMouseY, 700);
+}
+
+TEST_F(FullScreenTest, AChangeOfTheMonitorsBeforeTheSettingsAreReadLeavesTheStartToThem) {
+    writeSettings(dir.path(), StoredSettings());
+    auto saver = makeSaver(true, false);
+    SendMessageA(saver->handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+    EXPECT_NE(saver->handle(), nullptr);
+    EXPECT_TRUE(saver->monitors.empty());
+    EXPECT_FALSE(saver->Timer1.enabled());
+    saver->settingsTimerTimer();
+    EXPECT_EQ(primary(*saver).place.placement.view.width, 640);
+    EXPECT_TRUE(saver->Timer1.enabled());
+}
+
 struct MouseCase {
     std::vector<POINT> laterMoves;  // after the first move, to (500, 300)
     bool ends;
