@@ -3,6 +3,7 @@
 #if PYROLUME_X86
 #include <cpuid.h>
 #endif
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -197,6 +198,12 @@ void SpView::blurPass(DisplayHalf half, bool keepByte3) {
     uint32_t* const display = half == DisplayHalf::none ? nullptr : display_.get() + displayStartOf(half, workWidth);
     const BlurPassJob job{work_.get(), workWidth, workHeight, display, keepByte3, 0, 0};
     light_.blurPass(job, stretchOf(blurPath(), keepByte3), half, skipBlack != 0);
+}
+
+void SpView::noteSpareBytes() {
+    const uint32_t* const begin = work_.get();
+    const uint32_t* const end = begin + static_cast<ptrdiff_t>(workWidth) * workHeight;
+    spareBytesClear_ = std::none_of(begin, end, [](uint32_t pixel) { return (pixel & 0xFF000000u) != 0; });
 }
 
 void SpView::clearEdgeRows() {

@@ -74,6 +74,7 @@ public:
     void writePictures(Write&& write) {
         write(work_.get(), display_.get());
         light_.markWhole();
+        noteSpareBytes();
     }
 
     // The engine's cross of five pixels around (x, y), 1 <= x <= workWidth - 2 and
@@ -81,8 +82,14 @@ public:
     void drawCross(int x, int y, uint32_t pixel) {
         uint32_t* const centre = work_.get() + y * workWidth + x;
         uint32_t* const cross[5] = {centre - 1, centre, centre + 1, centre - workWidth, centre + workWidth};
-        for (uint32_t* target : cross)
-            *target = (*target & 0xFF000000u) | pixel;
+        if (spareBytesClear_) {
+            // Byte 3 is 0 everywhere: the pixel as it is, with no wait for the old one.
+            for (uint32_t* target : cross)
+                *target = pixel;
+        } else {
+            for (uint32_t* target : cross)
+                *target = (*target & 0xFF000000u) | pixel;
+        }
         if (pixel != 0)
             light_.markCross(x, y);
     }
@@ -122,4 +129,11 @@ private:
     // One blur pass along the chosen path, doubled into the display pixels of half;
     // keepByte3 for blurPortable's pass.
     void blurPass(DisplayHalf half, bool keepByte3);
+    // Finds whether byte 3 of every working pixel is 0 after a write from outside.
+    void noteSpareBytes();
+
+    // Byte 3 of every working pixel is 0, as made: the engine never sets it, every filter
+    // routine keeps it 0 (an average of zeros, or left alone), and only writePictures can
+    // change that.
+    bool spareBytesClear_ = true;
 };
