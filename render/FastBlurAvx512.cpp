@@ -8,7 +8,7 @@
 // of four pixels in turn, the lower half from the previous block's upper one and the
 // upper from the lower, in 256-bit registers and with nothing but an add and a shift on
 // it. The results are the upper bytes of the two halves' totals, which one two-source byte
-// permute gathers into the doubled display pixels.
+// permute gathers into the doubled display pixels (without a display, into the pixels).
 #include <immintrin.h>
 
 #include "render/FastBlurBlocks.h"
@@ -40,27 +40,28 @@ PixelLanes widen(const uint32_t* pixels) {
     return {_mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)))};
 }
 
-// The byte permute's picks: display pixels 2j and 2j + 1 are pixel j, whose result bytes
-// are the upper bytes of its four 16-bit totals, in the lower half's totals (the first
-// source, picks 0 to 63) for pixels 0 to 3 and in the upper half's (the second, 64 on)
-// for pixels 4 to 7.
+// The byte permute's picks: pixel j's result bytes are the upper bytes of its four 16-bit
+// totals, in the lower half's totals (the first source, picks 0 to 63) for pixels 0 to 3
+// and in the upper half's (the second, 64 on) for pixels 4 to 7. They go copies times
+// side by side: twice for display pixels 2j and 2j + 1, once for the picture alone.
 struct BytePicks {
     unsigned char bytes[64];
 };
 
-constexpr BytePicks doublingPicks() {
+constexpr BytePicks resultPicks(int copies) {
     BytePicks picks{};
     for (int j = 0; j < blockPixels; ++j) {
         const int source = j < 4 ? 8 * j : 64 + 8 * (j - 4);
-        for (int copy = 0; copy < 2; ++copy) {
+        for (int copy = 0; copy < copies; ++copy) {
             for (int byte = 0; byte < 4; ++byte)
-                picks.bytes[8 * j + 4 * copy + byte] = static_cast<unsigned char>(source + 2 * byte + 1);
+                picks.bytes[4 * copies * j + 4 * copy + byte] = static_cast<unsigned char>(source + 2 * byte + 1);
         }
     }
     return picks;
 }
 
-alignas(64) constexpr BytePicks doubling = doublingPicks();
+alignas(64) constexpr BytePicks doubling = resultPicks(2);
+alignas(64) constexpr BytePicks single = resultPicks(1);
 
 // The bytes a block stores: every byte of its first pixels, or (keepByte3, the portable
 // routine's rule) bytes 0 to 2 only, so that byte 3 keeps its value.
@@ -79,9 +80,7 @@ __mmask64 displayBytes(int pixels) {
 class Avx512Lanes {
 public:
     explicit Avx512Lanes(uint32_t left)
-        : folded(lastLane(left)),
-          previousHalf(_mm512_extracti64x4_epi64(lastLane(left).lanes, 1)),
-          picks(_mm512_load_si512(doubling.bytes)) {}
+        : folded(lastLane(left)), previousHalf(_mm512_extracti64x4_epi64(lastLane(left).lanes, 1)) {}
 
     // Blurs the first pixels of the block p[k .. k + 7] (the others are computed from what
     // lies beyond, but not stored) and stores them in the picture and, each twice, at
@@ -95,12 +94,16 @@ public:
         const __m256i upperTotals =
             _mm256_add_epi16(_mm256_srli_epi16(lowerTotals, 8), _mm512_extracti64x4_epi64(weighted, 1));
         previousHalf = _mm256_srli_epi16(upperTotals, 8);
-        const __m512i doubled =
+        const __m512i picks = _mm512_load_si512(withDisplay ? doubling.bytes : single.bytes);
+        const __m512i results =
             _mm512_permutex2var_epi8(_mm512_castsi256_si512(lowerTotals), picks, _mm512_castsi256_si512(upperTotals));
-        // Each 64-bit lane holds one pixel twice: its lower half is the pixel.
-        _mm256_mask_storeu_epi8(p + k, pictureBytes<keepByte3>(pixels), _mm512_cvtepi64_epi32(doubled));
-        if (withDisplay)
-            _mm512_mask_storeu_epi8(display, displayBytes<keepByte3>(pixels), doubled);
+        if (withDisplay) {
+            // Each 64-bit lane holds one pixel twice: its lower half is the pixel.
+            _mm256_mask_storeu_epi8(p + k, pictureBytes<keepByte3>(pixels), _mm512_cvtepi64_epi32(results));
+            _mm512_mask_storeu_epi8(display, displayBytes<keepByte3>(pixels), results);
+        } else {
+            _mm256_mask_storeu_epi8(p + k, pictureBytes<keepByte3>(pixels), _mm512_castsi512_si256(results));
+        }
     }
 
 private:
@@ -111,7 +114,6 @@ private:
 
     FoldedSums<PixelLanes> folded;
     __m256i previousHalf;  // x of the previous block's last four pixels
-    __m512i picks;
 };
 
 // The blocks of a display row, the last one cut short where the row ends. A block's
