@@ -10,13 +10,16 @@
 #include "saver/PictureSizes.h"
 #include "saver/TickRule.h"
 #include "saver/FirstOpenChoices.h"
+#include "render/PresetTextCheck.h"
 #include "settings/InstallDir.h"
 #include "settings/PathText.h"
 #include "settings/PlatformFiles.h"
+#include "settings/PresetImport.h"
 #include "settings/PresetSave.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 #include "ui/Application.h"
+#include "ui/Clipboard.h"
 #include "ui/Clock.h"
 #include "ui/CodePage.h"
 #include "ui/Dpi.h"
@@ -34,6 +37,15 @@ const ui::Font noMmxFont{"Tahoma", 17, true, ui::clMaroon};
 
 const int previewLeft = 15, previewTop = 77, previewSize = 300;
 const int presetListRows = 14;
+
+// The kind of WM_COPYDATA that carries the path of a preset file to open, "PYL1".
+constexpr ULONG_PTR presetFileCopyData = 0x50594C31;
+// A path is at most this long; more is no path of a file the program could read.
+constexpr size_t longestArrivingPath = 32 * 1024;
+// How often arrived preset files are looked at while other work holds the dialog.
+constexpr unsigned arrivalPollMilliseconds = 100;
+// A name for copied parameters that no preset in the list names.
+const char unnamedPreset[] = "Unnamed";
 
 constexpr TickRule tick = tickRule(Look::dialog);
 
@@ -59,8 +71,11 @@ std::unique_ptr<ui::RuksliderWindow> makeSlider(HWND parent, const ui::Bounds& b
 
 }  // namespace
 
-TConfigureForm::TConfigureForm() : Timer1(tick.tickMilliseconds, true, [this] { Timer1Timer(); }) {
+TConfigureForm::TConfigureForm()
+    : Timer1(tick.tickMilliseconds, true, [this] { Timer1Timer(); }),
+      arrivalTimer(arrivalPollMilliseconds, false, [this] { takeArrivedPresetFiles(); }) {
     BorderStyle = ui::bsToolWindow;
+    AcceptFiles = true;
     Caption = configureCaption;
     DialogKeys = true;
     Color = configureColor;
@@ -74,6 +89,23 @@ void TConfigureForm::bringRunningToFront() {
     if (!running)
         return;
     SetForegroundWindow(ui::frontWindowOf(running));
+}
+
+bool TConfigureForm::passToRunning(const std::string& path) {
+    if (path.size() > longestArrivingPath)
+        return false;
+    // The other start may have claimed the dialog an instant ago and not yet made it.
+    HWND running = nullptr;
+    for (const DWORD start = GetTickCount(); !(running = ui::Form::findWindow(configureCaption));) {
+        if (GetTickCount() - start > 10000)
+            return false;
+        Sleep(50);
+    }
+    COPYDATASTRUCT copied{presetFileCopyData, static_cast<DWORD>(path.size() + 1), const_cast<char*>(path.c_str())};
+    DWORD_PTR taken = FALSE;
+    return SendMessageTimeoutA(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copied), SMTO_ABORTIFHUNG, 10000,
+                               &taken) &&
+           taken;
 }
 
 void TConfigureForm::createControls() {
@@ -417,17 +449,103 @@ void TConfigureForm::savePresetFile() {
     NamingDialogPrompts prompts(handle());
     const PresetCatalog::Stored stored =
         savePreset(installDir, engine.currentParams(), catalog, engine.presetLibrary, prompts);
+    if (stored.slot != -1)
+        showStoredPreset(stored);
+    Timer1.setEnabled(true);
+}
+
+void TConfigureForm::showStoredPreset(const PresetCatalog::Stored& stored) {
+    const std::string name = bursts.engine()->presetLibrary.slotName(stored.slot);
+    if (stored.added)
+        presetsCB->insertItem(stored.slot, name);
+    else
+        presetsCB->setItem(stored.slot, name);
+    // The stored preset is the one in force now, random picks are off: the list and the
+    // box say so at once, and the sliders at the next tick.
+    presetInForce(stored.slot);
+    presetsCB->setItemIndex(stored.slot);
+    randomCB->setChecked(false);
+}
+
+bool TConfigureForm::FormShortCut(WORD key) {
+    if (key == 'C')
+        copyPresetText();
+    else if (key == 'V')
+        pastePresetText();
+    else
+        return false;
+    return true;
+}
+
+void TConfigureForm::copyPresetText() {
+    const Pyrolux& engine = *bursts.engine();
+    const int32_t k = presetsCB->itemIndex();
+    const std::string parameters = formatPresetParams(engine.currentParams());
+    std::string text =
+        "<" + (k == -1 ? std::string(unnamedPreset) : engine.presetLibrary.slotName(k)) + ">" + parameters;
+    // A list name read from a damaged file may be none that a preset text can hold.
+    if (!isPresetText(text))
+        text = std::string("<") + unnamedPreset + ">" + parameters;
+    ui::setClipboardText(handle(), ui::fromCodePage(text));
+}
+
+void TConfigureForm::pastePresetText() {
+    const std::optional<std::wstring> pasted = ui::clipboardText(handle());
+    std::string text = pasted ? ui::toCodePage(*pasted).text : std::string();
+    // Copied from a letter or a page, a text often comes with blanks or a line around it.
+    const char* around = " \t\r\n";
+    text.erase(0, text.find_first_not_of(around));
+    text.erase(text.find_last_not_of(around) + 1);
+    if (!isPresetText(text)) {
+        showSaveWarning(handle(), ui::fromCodePage(notPresetTextMessage()));
+        return;
+    }
+    bursts.engine()->applyPreset(text.c_str());
+    syncSliders();
+    slidersEdited();
+}
+
+void TConfigureForm::FormDropFiles(const std::vector<std::wstring>& paths) {
+    for (const std::wstring& path : paths)
+        presetFileArrived(pathFromUtf16(std::u16string(path.begin(), path.end())));
+}
+
+bool TConfigureForm::FormCopyData(ULONG_PTR kind, const std::string& data) {
+    if (kind != presetFileCopyData || data.empty() || data.size() > longestArrivingPath)
+        return false;
+    presetFileArrived(data);
+    return true;
+}
+
+void TConfigureForm::presetFileArrived(const std::string& path) {
+    // Taken in from the message loop, after the sender has been answered.
+    arrivedPresetFiles.push_back(path);
+    arrivalTimer.setEnabled(true);
+}
+
+void TConfigureForm::takeArrivedPresetFiles() {
+    // The scan or the save flow runs; files wait until it is over.
+    if (closesHeld || closing || !bursts)
+        return;
+    arrivalTimer.setEnabled(false);
+    std::vector<std::string> paths;
+    paths.swap(arrivedPresetFiles);
+    holdingCloses([&] {
+        for (const std::string& path : paths)
+            takePresetFile(path);
+    });
+    if (closeAsked && handle())
+        PostMessageA(handle(), WM_CLOSE, 0, 0);
+}
+
+void TConfigureForm::takePresetFile(const std::string& path) {
+    Timer1.setEnabled(false);
+    Pyrolux& engine = *bursts.engine();
+    NamingDialogPrompts prompts(handle());
+    const PresetCatalog::Stored stored = importPresetFile(installDir, path, catalog, engine.presetLibrary, prompts);
     if (stored.slot != -1) {
-        const std::string name = engine.presetLibrary.slotName(stored.slot);
-        if (stored.added)
-            presetsCB->insertItem(stored.slot, name);
-        else
-            presetsCB->setItem(stored.slot, name);
-        // The saved preset is the one in force now, random picks are off: the list and
-        // the box say so at once, and the sliders at the next tick.
-        presetInForce(stored.slot);
-        presetsCB->setItemIndex(stored.slot);
-        randomCB->setChecked(false);
+        engine.applyPresetSlot(stored.slot);
+        showStoredPreset(stored);
     }
     Timer1.setEnabled(true);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "saver/BurstPair.h"
 #include "settings/FilePaths.h"
 #include "settings/PresetCatalog.h"
@@ -29,6 +30,10 @@ public:
     // Brings the dialog that another process of this program shows to the front, or the
     // naming dialog or message box that it shows over itself; nothing without one.
     static void bringRunningToFront();
+    // Gives the preset file at path to the dialog of another process of this program
+    // (presetFileArrived), waiting a few seconds for its window while it starts; false
+    // when none took it.
+    static bool passToRunning(const std::string& path);
 
     std::unique_ptr<ui::ComboBox> modesCB;   // picture size of the full-screen saver
     std::unique_ptr<ui::CheckBox> intrlCBX;  // "Interlaced"
@@ -71,6 +76,11 @@ public:
     void intrlCBXClick();
     void SavePresetClick();
     void helpBtnClick();
+    // Ctrl+C copies the current parameters as a preset text, Ctrl+V applies one.
+    bool FormShortCut(WORD key) override;
+    void FormDropFiles(const std::vector<std::wstring>& paths) override;
+    // A preset file that another start of the program was asked to open.
+    bool FormCopyData(ULONG_PTR kind, const std::string& data) override;
 
     // Fills the library and the list from the preset files, then applies the settings
     // file, or the defaults without one.
@@ -84,6 +94,16 @@ public:
     // and a list entry, where the catalog puts them. Saved over the file of a slot, it
     // takes that slot and its entry.
     void savePresetFile();
+    // A preset file from outside (opened from the shell, dropped, given by another start):
+    // as soon as no other work holds the dialog, copied into the installation directory
+    // and made the preset in force (importPresetFile), or refused with a message.
+    void presetFileArrived(const std::string& path);
+    // The current parameters as a preset text on the clipboard, named after the selected
+    // preset ("Unnamed" when the sliders have been moved since).
+    void copyPresetText();
+    // The clipboard's preset text in force, as a choice in the list puts a preset, but
+    // with no list entry selected; text that is no preset text is said and changes nothing.
+    void pastePresetText();
     // Shows the engine's current parameters in the sliders without feeding them back.
     void syncSliders();
     // The frame-rate label from benchFrames and benchSeconds; unchanged while no time
@@ -100,6 +120,14 @@ private:
     // in the list, random picks off, presetIndex k for the next tick to show in the
     // sliders, and a new burst at the next step.
     void presetInForce(int32_t k);
+    // The list and the library once a save or a preset file taken in has stored its
+    // preset in library slot stored.slot: that slot's entry named, added when it is new,
+    // and the preset in force.
+    void showStoredPreset(const PresetCatalog::Stored& stored);
+    void takeArrivedPresetFiles();
+    void takePresetFile(const std::string& path);
+    std::vector<std::string> arrivedPresetFiles;  // waiting for takeArrivedPresetFiles
+    ui::Timer arrivalTimer;                       // runs it while files wait
 
     std::unique_ptr<ui::GroupBox> renderOptions, controls;
     // Closing, by the close box, Escape, Alt+F4 or a WM_CLOSE from another program, goes

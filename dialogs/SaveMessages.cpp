@@ -3,37 +3,65 @@
 #include <cwchar>
 #include "render/PresetParams.h"
 
-std::string refusedNameMessage(PresetNameProblem problem) {
-    const std::string retry = "\n\nPlease choose another name.";
+namespace {
+
+// Why a name can't be a preset's, for a name that the preset name rules refuse.
+std::string nameProblemReason(PresetNameProblem problem) {
     switch (problem) {
     case PresetNameProblem::blankName:
-        return "A preset needs a name: without one it would be an empty entry in the preset list." + retry;
+        return "A preset needs a name: without one it would be an empty entry in the preset list.";
     case PresetNameProblem::pathCharacter:
         return "A preset name can't contain \\, / or :, because the preset is saved as a file of "
-               "that name in the installation folder." +
-               retry;
+               "that name in the installation folder.";
     case PresetNameProblem::closingBracket:
-        return "A preset name can't contain >, because > ends the name inside the preset file." + retry;
+        return "A preset name can't contain >, because > ends the name inside the preset file.";
     case PresetNameProblem::relativeName:
-        return "\".\" and \"..\" are names of folders, not of preset files." + retry;
+        return "\".\" and \"..\" are names of folders, not of preset files.";
     case PresetNameProblem::forbiddenCharacter:
         return "A preset name can't contain < \" | ? * or control characters, because file names "
-               "can't hold them." +
-               retry;
+               "can't hold them.";
     case PresetNameProblem::deviceName:
         return "CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 are names of devices in "
-               "Windows, not of files." +
-               retry;
+               "Windows, not of files.";
     case PresetNameProblem::pathTooLong:
         return "This name is too long: the preset file's path would be longer than 255 "
-               "characters." +
-               retry;
+               "characters.";
     case PresetNameProblem::textTooLong:
-        return "This name is too long to fit into the preset library." + retry;
+        return "This name is too long to fit into the preset library.";
     case PresetNameProblem::none:
         break;
     }
     return {};
+}
+
+// How a preset text looks, for the messages about texts and files that hold none.
+const char presetTextExample[] =
+    "A preset text is a name between < and > followed by fifteen whole numbers, each "
+    "ended by a full stop, such as\n<$>196.53.128.83.176.73.0.0.7.28.128.50.3.1.1.";
+
+}  // namespace
+
+std::string refusedNameMessage(PresetNameProblem problem) {
+    if (problem == PresetNameProblem::none)
+        return {};
+    return nameProblemReason(problem) + "\n\nPlease choose another name.";
+}
+
+std::string notPresetTextMessage() {
+    return std::string("The clipboard holds no preset text, so nothing was changed.\n\n") + presetTextExample;
+}
+
+std::string notPresetFileMessage(const std::string& path) {
+    return "The file\n" + path +
+           "\nis not a Pyrolume preset, so it was not taken in.\n\nA preset file's name ends in .pyl, and its "
+           "second line is a preset text. " +
+           presetTextExample;
+}
+
+std::string unfitFileNameMessage(const std::string& fileName, PresetNameProblem problem) {
+    return "The preset file \"" + fileName +
+           "\" can't be copied into the installation folder under its own name, so it was not taken in.\n\n" +
+           nameProblemReason(problem) + "\n\nPlease rename the file and open it again.";
 }
 
 namespace {

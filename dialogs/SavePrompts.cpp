@@ -65,6 +65,14 @@ void NamingDialogPrompts::tellUnwritten(const std::string& path) {
     showSaveWarning(owner_, ui::fromCodePage(unwrittenPresetMessage(textOfPath(path))));
 }
 
+void NamingDialogPrompts::tellNotPreset(const std::string& source) {
+    showSaveWarning(owner_, ui::fromCodePage(notPresetFileMessage(textOfPath(source))));
+}
+
+void NamingDialogPrompts::tellUnfitFileName(const std::string& fileName, PresetNameProblem problem) {
+    showSaveWarning(owner_, ui::fromCodePage(unfitFileNameMessage(textOfPath(fileName), problem)));
+}
+
 void showSaveWarning(HWND owner, const std::wstring& text) {
     MessageBoxW(owner, text.c_str(), ui::fromCodePage(ui::application.title()).c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -16,6 +16,15 @@ Unicode true
 !define DESKTOP_KEY "Control Panel\Desktop"
 !define UNINSTALLER "Uninstall.exe"
 !define SETTINGS_FILE "PyroLum.cfg"
+; The preset file type, for the current user: a .pyl file opens in the settings, which
+; take it in.
+!define CLASSES_KEY "Software\Classes"
+!define PRESET_TYPE "Pyrolume.Preset"
+!define PRESET_OPEN '"$INSTDIR\Pyrolume.scr" /o "%1"'
+; SHChangeNotify's SHCNE_ASSOCCHANGED, SHCNF_IDLIST: the shell shows the new type at once.
+!macro TELL_SHELL_OF_FILE_TYPES
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+!macroend
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -113,6 +122,12 @@ Section "${PRODUCT}" SecProgram
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+
+  WriteRegStr HKCU "${CLASSES_KEY}\.pyl" "" "${PRESET_TYPE}"
+  WriteRegStr HKCU "${CLASSES_KEY}\${PRESET_TYPE}" "" "${PRODUCT} preset"
+  WriteRegStr HKCU "${CLASSES_KEY}\${PRESET_TYPE}\DefaultIcon" "" "$INSTDIR\Pyrolume.scr,0"
+  WriteRegStr HKCU "${CLASSES_KEY}\${PRESET_TYPE}\shell\open\command" "" '${PRESET_OPEN}'
+  !insertmacro TELL_SHELL_OF_FILE_TYPES
 SectionEnd
 
 Section "Make ${PRODUCT} the current screen saver" SecCurrentSaver
@@ -215,6 +230,18 @@ Section "Uninstall"
   ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $1 == $0
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
+  ; The file type only while it opens this copy, and .pyl only while it names the type:
+  ; another program may have taken it since.
+  ReadRegStr $1 HKCU "${CLASSES_KEY}\${PRESET_TYPE}\shell\open\command" ""
+  ${If} $1 == '${PRESET_OPEN}'
+    DeleteRegKey HKCU "${CLASSES_KEY}\${PRESET_TYPE}"
+    ReadRegStr $1 HKCU "${CLASSES_KEY}\.pyl" ""
+    ${If} $1 == "${PRESET_TYPE}"
+      DeleteRegValue HKCU "${CLASSES_KEY}\.pyl" ""
+      DeleteRegKey /ifempty HKCU "${CLASSES_KEY}\.pyl"
+    ${EndIf}
+    !insertmacro TELL_SHELL_OF_FILE_TYPES
   ${EndIf}
 
   Delete "$INSTDIR\Pyrolume.scr"

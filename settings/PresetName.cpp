@@ -30,14 +30,21 @@ PresetNameProblem formProblem(const std::string& name) {
 
 }  // namespace
 
-CheckedPresetName checkPresetName(const char* installDir, const std::string& name, const std::string& parameterString) {
-    if (const PresetNameProblem problem = formProblem(name); problem != PresetNameProblem::none)
+CheckedPresetName checkPresetFileName(const char* installDir, const std::string& pathPart) {
+    if (const PresetNameProblem problem = formProblem(pathPart); problem != PresetNameProblem::none)
         return {problem, {}, {}};
-    std::string fileName = pathPartOfText(name) + presetFileExtension;
+    std::string fileName = pathPart + presetFileExtension;
     std::optional<std::string> path = buildPath(installDir, fileName);
     if (!path || utf16FromPath(*path).size() + 1 > savedPresetPathSize)
         return {PresetNameProblem::pathTooLong, {}, {}};
-    if (!fitsPresetSlot(savedPresetText(name, parameterString).size()))
-        return {PresetNameProblem::textTooLong, {}, {}};
     return {PresetNameProblem::none, std::move(fileName), std::move(*path)};
+}
+
+CheckedPresetName checkPresetName(const char* installDir, const std::string& name, const std::string& parameterString) {
+    if (const PresetNameProblem problem = formProblem(name); problem != PresetNameProblem::none)
+        return {problem, {}, {}};
+    CheckedPresetName checked = checkPresetFileName(installDir, pathPartOfText(name));
+    if (checked.problem == PresetNameProblem::none && !fitsPresetSlot(savedPresetText(name, parameterString).size()))
+        return {PresetNameProblem::textTooLong, {}, {}};
+    return checked;
 }

@@ -28,6 +28,10 @@ struct CheckedPresetName {
     std::string path;
 };
 
+// The rules for the preset file pathPart + ".pyl" in installDir alone, all but the slot
+// limit, for a name in the form a path holds it (a preset file passed on keeps its own).
+CheckedPresetName checkPresetFileName(const char* installDir, const std::string& pathPart);
+
 // parameterString is the text that will follow the name in the preset text (the slot
 // limit counts both). The path's limit counts the characters the system holds, so a
 // name of the code page's letters reaches it as soon as one of plain letters.

@@ -21,17 +21,23 @@ struct PresetNaming {
 
 enum class OverwriteAnswer { yes, no, cancel };
 
-// The questions and messages of the flow, in the order the flow needs them.
-class PresetSavePrompts {
+// The questions and messages of every flow that puts a preset file into the
+// installation directory.
+class PresetFilePrompts {
 public:
-    virtual ~PresetSavePrompts() = default;
-    // The naming dialog, showing the texts as the user left them; nothing for cancel.
-    virtual std::optional<PresetNaming> askName() = 0;
+    virtual ~PresetFilePrompts() = default;
     // The file at path exists: replace it (yes), name it again (no), or stop (cancel).
     virtual OverwriteAnswer askOverwrite(const std::string& path) = 0;
     virtual void tellLibraryFull() = 0;
-    virtual void tellRefusedName(PresetNameProblem problem) = 0;
     virtual void tellUnwritten(const std::string& path) = 0;
+};
+
+// The questions and messages of the save flow, in the order the flow needs them.
+class PresetSavePrompts : public virtual PresetFilePrompts {
+public:
+    // The naming dialog, showing the texts as the user left them; nothing for cancel.
+    virtual std::optional<PresetNaming> askName() = 0;
+    virtual void tellRefusedName(PresetNameProblem problem) = 0;
 };
 
 // Runs the flow for the current parameters (speed truncated) into installDir, whose

@@ -15,10 +15,23 @@ int32_t readHandleNumber(const char* text) {
     return static_cast<int32_t>(value);
 }
 
+// The path after the switch: blanks skipped, then up to the closing quote of a quoted
+// path, or else to the end with the blanks there dropped.
+std::string readPath(const char* text) {
+    std::string path(text);
+    path.erase(0, path.find_first_not_of(" \t"));
+    if (!path.empty() && path[0] == '"') {
+        const size_t close = path.find('"', 1);
+        return path.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    path.erase(path.find_last_not_of(" \t") + 1);
+    return path;
+}
+
 }  // namespace
 
 RunSwitch readRunSwitch(const char* args) {
-    RunSwitch result = {RunMode::none, 0};
+    RunSwitch result = {RunMode::none, 0, {}};
     if (!args || args[0] == '\0') {
         result.mode = RunMode::configuration;
         return result;
@@ -38,6 +51,11 @@ RunSwitch readRunSwitch(const char* args) {
     case 'P':
         result.mode = RunMode::preview;
         break;
+    case 'o':
+    case 'O':
+        result.mode = RunMode::configuration;
+        result.presetFile = readPath(args + 2);
+        return result;
     default:
         return result;
     }

@@ -1,14 +1,19 @@
 #include "shell/Starters.h"
 #include <memory>
 #include "shell/Applet.h"
+#include "settings/PlatformFiles.h"
 #include "shell/Instance.h"
 #include "ui/Application.h"
 
 TfullScreen* fullScreen = nullptr;
 
-void startConfiguration(HWND ownerWindow) {
+void startConfiguration(HWND ownerWindow, const std::string& presetFileText) {
+    // The command line comes in the code page; the program keeps paths in their own form.
+    const std::string presetFile = presetFileText.empty() ? std::string() : pathPartOfText(presetFileText);
     ui::application.processMessages();
     if (!claimInstance("PYLcfg")) {
+        if (!presetFile.empty())
+            TConfigureForm::passToRunning(presetFile);
         TConfigureForm::bringRunningToFront();
         return;
     }
@@ -20,6 +25,8 @@ void startConfiguration(HWND ownerWindow) {
     else
         ui::application.createForm(ConfigureForm, ui::application.taskbarWindow());
     ui::application.createForm(namePresetForm, ConfigureForm->handle());
+    if (!presetFile.empty())
+        ConfigureForm->presetFileArrived(presetFile);
 }
 
 void startSaver() {

@@ -2,6 +2,7 @@
 // nothing more when another process holds it. Each runs at most once per process.
 #pragma once
 #include <windows.h>
+#include <string>
 #include "shell/Fullscr.h"
 #include "dialogs/Config.h"
 #include "dialogs/Namepreset.h"
@@ -13,9 +14,10 @@ extern TfullScreen* fullScreen;
 
 // Makes the configuration dialog, the main window, and the hidden naming dialog. Given
 // a window (the display settings'), the dialog belongs to it and keeps it from input
-// while it is open; otherwise the dialog has the program's entry in the task bar. When
-// another process has the dialog open, brings that one to the front instead.
-void startConfiguration(HWND ownerWindow);
+// while it is open; otherwise the dialog has the program's entry in the task bar. Given
+// a preset file, the dialog takes it in once it runs. When another process has the
+// dialog open, gives it the preset file, if any, and brings it to the front instead.
+void startConfiguration(HWND ownerWindow, const std::string& presetFileText);
 // Makes the full-screen window, which covers the screen and starts its timer at once.
 void startSaver();
 // Runs the preview inside the host window until that window is gone; returns at once

@@ -14,7 +14,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
         RunSwitch runSwitch = readRunSwitch(args);
         switch (runSwitch.mode) {
         case RunMode::configuration:
-            startConfiguration(reinterpret_cast<HWND>(static_cast<intptr_t>(runSwitch.hostHandle)));
+            startConfiguration(reinterpret_cast<HWND>(static_cast<intptr_t>(runSwitch.hostHandle)),
+                               runSwitch.presetFile);
             break;
         case RunMode::saver:
             startSaver();

@@ -54,6 +54,23 @@ void aimWheelAtPointer(MSG& message) {
         message.hwnd = under;
 }
 
+// Ctrl and a key reach the form's FormShortCut before the focused control, unless that is
+// a text field, which has its own.
+bool handledAsShortCut(const MSG& message) {
+    if (message.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0)
+        return false;
+    char windowClass[16] = {};
+    GetClassNameA(message.hwnd, windowClass, sizeof windowClass);
+    if (lstrcmpiA(windowClass, "Edit") == 0)
+        return false;
+    Form* form = Form::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    if (!form)
+        return false;
+    bool taken = false;
+    application.guarded([&] { taken = form->FormShortCut(static_cast<WORD>(message.wParam)); });
+    return taken;
+}
+
 }  // namespace
 
 Application::Application() : title_(programName()) {}
@@ -98,7 +115,7 @@ void Application::processMessages() {
 
 void Application::dispatch(MSG& message) {
     aimWheelAtPointer(message);
-    if (handledAsDialogKey(message))
+    if (handledAsShortCut(message) || handledAsDialogKey(message))
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);

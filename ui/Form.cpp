@@ -6,6 +6,7 @@
 #include <vector>
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/DroppedFiles.h"
 
 namespace ui {
 
@@ -112,6 +113,8 @@ void Form::windowStyles(DWORD& style, DWORD& exStyle) const {
         if (FormStyle == fsStayOnTop)
             exStyle |= WS_EX_TOPMOST;
     }
+    if (AcceptFiles)
+        exStyle |= WS_EX_ACCEPTFILES;
     if (BorderStyle == bsToolWindow) {
         style |= WS_CAPTION | WS_SYSMENU;
         exStyle |= WS_EX_TOOLWINDOW;
@@ -393,6 +396,22 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_DROPFILES: {
+        const std::vector<std::wstring> paths = takeDroppedFiles(reinterpret_cast<HDROP>(wParam));
+        application.guarded([this, &paths] { FormDropFiles(paths); });
+        return 0;
+    }
+    case WM_COPYDATA: {
+        const auto* copied = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        if (!copied || (copied->cbData != 0 && !copied->lpData))
+            return FALSE;
+        // Up to its first zero byte, if the sender put one.
+        std::string data(static_cast<const char*>(copied->lpData), copied->cbData);
+        data.resize(std::strlen(data.c_str()));
+        bool taken = false;
+        application.guarded([&] { taken = FormCopyData(copied->dwData, data); });
+        return taken ? TRUE : FALSE;
+    }
     case WM_CLOSE: {
         bool mayClose = true;
         application.guarded([this, &mayClose] { mayClose = FormCloseQuery(); });

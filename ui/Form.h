@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 #include "ui/Window.h"
 
 namespace ui {
@@ -48,6 +49,8 @@ public:
     // Where show() puts the form: at its bounds, or centred on its owner (kept on the
     // owner's screen).
     TPosition Position = poDesigned;
+    // Files dragged from a file manager and let go over the form go to FormDropFiles.
+    bool AcceptFiles = false;
 
     // Makes the top-level window, raises FormCreate, then shows it if Visible.
     // Throws std::runtime_error when the system refuses the window.
@@ -110,6 +113,15 @@ public:
     virtual void FormPaint() {}
     virtual void FormResize() {}
     virtual void FormKeyDown(WORD /*key*/) {}
+    // Ctrl and a key, pressed anywhere in the form but in a text field, whose keys are the
+    // field's own (Ctrl+C, Ctrl+V there copy and paste its text). true: the form took the
+    // key, which goes no further.
+    virtual bool FormShortCut(WORD /*key*/) { return false; }
+    // The paths of files dropped on the form (AcceptFiles).
+    virtual void FormDropFiles(const std::vector<std::wstring>& /*paths*/) {}
+    // Data that another program sent the form (WM_COPYDATA), with the kind it gave: true
+    // when the form takes it. It comes from outside: the form checks it before use.
+    virtual bool FormCopyData(ULONG_PTR /*kind*/, const std::string& /*data*/) { return false; }
     virtual void FormMouseDown(TMouseButton /*button*/, int /*x*/, int /*y*/) {}
     virtual void FormMouseMove(int /*x*/, int /*y*/) {}
     // The monitors changed: one was added, removed or resized, or the desktop's layout

@@ -246,6 +246,13 @@ class WineTestCase(unittest.TestCase):
             with open(os.path.join(self.install_dir, name + ".pyl"), "wb") as f:
                 f.write(preset_file(name, parameters))
 
+    def write_presets_in_force(self, names, parameters, preset_index):
+        """A preset file for each name, and a settings file whose library they are, with
+        entry preset_index in force and random presets off."""
+        self.write_presets(names, parameters)
+        self.write_settings(random_preset=0, preset_index=preset_index,
+                            library=["<%s>%s\n" % (name, parameters) for name in names])
+
     def write_settings(self, **fields):
         with open(os.path.join(self.install_dir, "PyroLum.cfg"), "wb") as f:
             f.write(settings_bytes(**fields))
@@ -464,3 +471,21 @@ class DialogTestCase(WineTestCase):
 def save_screenshot(path):
     subprocess.run(["import", "-window", "root", path], stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30, check=True)
+
+
+def set_clipboard(text):
+    """Puts text on the clipboard, as another program the user copies from does."""
+    return run_quiet(["wine", os.path.join(HELPERS, "clipboard.exe"), "set", text]).returncode == 0
+
+
+def clipboard_text():
+    """The clipboard's text, or None when it holds none."""
+    out = run_quiet(["wine", os.path.join(HELPERS, "clipboard.exe"), "get"])
+    return out.stdout.decode("utf-8", errors="replace") if out.returncode == 0 else None
+
+
+def drop_files(caption, point, *paths):
+    """Drops the files at these (Windows) paths on the window with this caption, at point
+    in its client area, as letting them go there after a drag from a file manager does."""
+    args = ["wine", os.path.join(HELPERS, "drop-files.exe"), caption, *[str(v) for v in point], *paths]
+    return run_quiet(args).returncode == 0

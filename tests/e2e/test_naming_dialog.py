@@ -22,10 +22,7 @@ REPLACE_CAPTION = "Something strange"
 class NamingDialog(DialogTestCase):
     def setUp(self):
         super().setUp()
-        self.write_presets(PRESET_NAMES, VAGARY)
-        # Borealis in force, random presets off.
-        self.write_settings(random_preset=0, preset_index=1,
-                            library=["<%s>%s\n" % (name, VAGARY) for name in PRESET_NAMES])
+        self.write_presets_in_force(PRESET_NAMES, VAGARY, PRESET_NAMES.index("Borealis"))
 
     def open_naming(self):
         xdotool("mousemove", *self.at(SAVE_BUTTON))

@@ -11,6 +11,7 @@ struct SwitchCase {
     const char* args;
     RunMode mode;
     int32_t hostHandle;
+    const char* presetFile = "";
 };
 
 class RunSwitchTest : public ::testing::TestWithParam<SwitchCase> {};
@@ -24,23 +25,27 @@ TEST_P(RunSwitchTest, ReadsModeAndHostHandle) {
     RunSwitch result = readRunSwitch(exact.get());
     EXPECT_EQ(result.mode, c.mode) << '"' << c.args << '"';
     EXPECT_EQ(result.hostHandle, c.hostHandle) << '"' << c.args << '"';
+    EXPECT_EQ(result.presetFile, c.presetFile) << '"' << c.args << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RunSwitchTest,
-    ::testing::Values(SwitchCase{"/s", RunMode::saver, 0}, SwitchCase{"/S", RunMode::saver, 0},
-                      SwitchCase{"-s", RunMode::saver, 0}, SwitchCase{"-saver", RunMode::saver, 0},
-                      SwitchCase{"s", RunMode::none, 0}, SwitchCase{"/x", RunMode::none, 0},
-                      SwitchCase{"/a", RunMode::none, 0}, SwitchCase{"/a 1234", RunMode::none, 0},
-                      SwitchCase{"", RunMode::configuration, 0}, SwitchCase{"/", RunMode::none, 0},
-                      SwitchCase{" ", RunMode::none, 0}, SwitchCase{"/c", RunMode::configuration, 0},
-                      SwitchCase{"/C:1234", RunMode::configuration, 1234},
-                      SwitchCase{"/c 1234", RunMode::configuration, 1234}, SwitchCase{"/c:", RunMode::configuration, 0},
-                      SwitchCase{"/p 1234", RunMode::preview, 1234}, SwitchCase{"/P:1234", RunMode::preview, 1234},
-                      SwitchCase{"-p  1234", RunMode::preview, 1234}, SwitchCase{"/p1234", RunMode::preview, 234},
-                      SwitchCase{"/p -5x", RunMode::preview, -5}, SwitchCase{"/p abc", RunMode::preview, 0},
-                      SwitchCase{"/p", RunMode::preview, 0}, SwitchCase{"/p ", RunMode::preview, 0},
-                      SwitchCase{"/p 99999999999", RunMode::preview, INT32_MAX}));
+    ::testing::Values(
+        SwitchCase{"/s", RunMode::saver, 0}, SwitchCase{"/S", RunMode::saver, 0}, SwitchCase{"-s", RunMode::saver, 0},
+        SwitchCase{"-saver", RunMode::saver, 0}, SwitchCase{"s", RunMode::none, 0}, SwitchCase{"/x", RunMode::none, 0},
+        SwitchCase{"/a", RunMode::none, 0}, SwitchCase{"/a 1234", RunMode::none, 0},
+        SwitchCase{"", RunMode::configuration, 0}, SwitchCase{"/", RunMode::none, 0}, SwitchCase{" ", RunMode::none, 0},
+        SwitchCase{"/c", RunMode::configuration, 0}, SwitchCase{"/C:1234", RunMode::configuration, 1234},
+        SwitchCase{"/c 1234", RunMode::configuration, 1234}, SwitchCase{"/c:", RunMode::configuration, 0},
+        SwitchCase{"/p 1234", RunMode::preview, 1234}, SwitchCase{"/P:1234", RunMode::preview, 1234},
+        SwitchCase{"-p  1234", RunMode::preview, 1234}, SwitchCase{"/p1234", RunMode::preview, 234},
+        SwitchCase{"/p -5x", RunMode::preview, -5}, SwitchCase{"/p abc", RunMode::preview, 0},
+        SwitchCase{"/p", RunMode::preview, 0}, SwitchCase{"/p ", RunMode::preview, 0},
+        SwitchCase{"/p 99999999999", RunMode::preview, INT32_MAX},
+        SwitchCase{"/o \"C:\\My Presets\\Vagary.pyl\"", RunMode::configuration, 0, "C:\\My Presets\\Vagary.pyl"},
+        SwitchCase{"/O  C:\\Vagary.pyl  ", RunMode::configuration, 0, "C:\\Vagary.pyl"},
+        SwitchCase{"/o \"C:\\Vagary.pyl", RunMode::configuration, 0, "C:\\Vagary.pyl"},
+        SwitchCase{"/o 1234", RunMode::configuration, 0, "1234"}, SwitchCase{"/o", RunMode::configuration, 0, ""}));
 
 TEST(ClaimInstanceTest, OnlyTheFirstClaimOfANameOwnsIt) {
     std::string name = "PyrolumeTestMutex" + std::to_string(GetCurrentProcessId());
