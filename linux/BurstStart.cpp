@@ -10,6 +10,7 @@
 #include "linux/PresetPlaces.h"
 #include "render/Random.h"
 #include "saver/SaverStart.h"
+#include "settings/PlatformFiles.h"
 
 namespace {
 
@@ -24,6 +25,24 @@ std::string listed(const std::vector<std::string>& directories) {
     for (const std::string& directory : directories)
         list += (list.empty() ? "'" : ", '") + directory + "'";
     return list.empty() ? "no directory" : list;
+}
+
+const char presetTextExample[] = "<Vagary>172.74.82.79.56.64.0.5.1.28.103.108.3.180.180.";
+
+// Why --preset found nothing: a file that is no preset file, a text that looks like a
+// preset text and isn't one, or a name that no preset has.
+std::string presetNotFound(const std::string& wanted, const std::vector<std::string>& directories, bool withSettings) {
+    if (fileExists(wanted))
+        return "the file '" + wanted + "' is no preset file: its second line is no preset text such as " +
+               presetTextExample;
+    const size_t first = wanted.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && wanted[first] == '<')
+        return "'" + wanted +
+               "' is no preset text: a name between < and > followed by fifteen whole numbers, each ended by a full "
+               "stop, such as " +
+               presetTextExample;
+    return "no preset is called '" + wanted + "' (or has that key) among the built-in ones, " +
+           (withSettings ? "the settings file's library, " : "") + "or the preset files of " + listed(directories);
 }
 
 }  // namespace
@@ -69,8 +88,7 @@ bool startBursts(BurstPair& pair, const PicturePlacement& placement, const HackO
     if (options.presetName) {
         const std::optional<std::string> text = findPresetText(engine, directories, *options.presetName);
         if (!text) {
-            error = "no preset is called '" + *options.presetName + "' (or has that key) among the built-in ones, " +
-                    (settings ? "the settings file's library, " : "") + "or the preset files of " + listed(directories);
+            error = presetNotFound(*options.presetName, directories, settings != nullptr);
             pair.release();
             return false;
         }

@@ -89,7 +89,9 @@ const HackRow optionRows[] = {
          return true;
      }},
     flagRow("window", "open a window of its own (the default)", &HackOptions::mode, HackOptions::Mode::window),
-    textRow("preset", "NAME", "the preset in force: its name, its key (such as big-mac) or its file's name",
+    textRow("preset", "NAME",
+            "the preset in force: its name, its key (such as big-mac), its file's name, a preset text or the path "
+            "of a .pyl file",
             &HackOptions::presetName),
     flagRow("random", "every burst picks a preset of the library at random", &HackOptions::randomPreset, true),
     flagRow("no-random", "every burst keeps the preset in force", &HackOptions::randomPreset, false),

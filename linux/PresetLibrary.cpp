@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "linux/PresetKey.h"
+#include "render/PresetTextCheck.h"
 #include "settings/FilePaths.h"
 #include "settings/PresetCatalog.h"
 #include "settings/PresetFile.h"
+#include "settings/PresetImport.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ std::optional<std::string> findByName(const Pyrolux& engine, const std::function
 std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vector<std::string>& directories,
                                           const std::string& wanted) {
     const std::string name = trimmed(wanted);
+    if (isPresetText(name))
+        return name;
     const std::string key = presetKey(name);
     if (std::optional<std::string> text =
             findByName(engine, [&](const std::string& listName) { return trimmed(listName) == name; }))
@@ -57,5 +61,5 @@ std::optional<std::string> findPresetText(const Pyrolux& engine, const std::vect
                 return text;
         }
     }
-    return std::nullopt;
+    return readPassedOnPresetText(wanted);
 }

@@ -66,6 +66,11 @@ bool namedAsPresetFile(const std::string& fileName) {
 
 }  // namespace
 
+std::optional<std::string> readPassedOnPresetText(const std::string& path) {
+    const std::optional<std::string> bytes = readSmallFile(path);
+    return bytes ? presetLineOf(*bytes) : std::nullopt;
+}
+
 std::string fileNameOf(const std::string& path) {
     const size_t last = path.find_last_of(pathParts);
     return last == std::string::npos ? path : path.substr(last + 1);

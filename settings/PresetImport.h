@@ -4,6 +4,7 @@
 // the program: only its last part, the file's own name, is used in the installation
 // directory, and only a file that holds a preset text is copied.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "render/PresetLibrary.h"
@@ -19,6 +20,11 @@ public:
     // fileName, a preset file's own name, can't be a file in the installation directory.
     virtual void tellUnfitFileName(const std::string& fileName, PresetNameProblem problem) = 0;
 };
+
+// The preset text of the preset file at path, whatever its name: its line 2 with the line
+// feed, as the dialog's scan puts it into a slot. Nothing when the file can't be read, is
+// larger than a preset file can be, or its line 2 isn't a preset text (isPresetText).
+std::optional<std::string> readPassedOnPresetText(const std::string& path);
 
 // The last part of a path: what follows its last "/" (and on Windows its last "\" or ":").
 std::string fileNameOf(const std::string& path);

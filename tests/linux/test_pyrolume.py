@@ -300,6 +300,29 @@ class Modes(PyrolumeTestCase):
         ask_to_close(window)
         self.assertEndsWith(proc, 0)
 
+    def test_a_preset_text_or_a_passed_on_preset_file_is_the_preset_in_force(self):
+        # Quick bursts in red only, and in blue only from a file outside the preset places.
+        red = "<Red by Ann>200.55.0.1.0.1.0.5.1.28.4.108.3.180.180."
+        downloads = os.path.join(self.work, "Downloads")
+        os.makedirs(downloads)
+        blue = os.path.join(downloads, "Blue.pyl")
+        with open(blue, "wb") as f:
+            f.write(preset_file("Blue by Ann", "0.1.0.1.200.55.0.5.1.28.4.108.3.180.180."))
+        for preset, channel in ((red, 0), (blue, 2)):
+            with self.subTest(preset=preset):
+                proc = self.pyrolume("-window", "--preset", preset)
+                window = find_window("Pyrolume", 10)
+                self.assertIsNotNone(window, "no window called Pyrolume")
+                x, y, width, height = window_geometry(window)
+                shot = wait_for(lambda: (lambda s: s if any(region(s, x, y, width, height)) else None)(screenshot()),
+                                20)
+                self.assertIsNotNone(shot, "no burst")
+                shown = region(shot, x, y, width, height)
+                self.assertTrue(any(shown[channel::3]), "no burst in the preset's colour")
+                self.assertFalse(any(any(shown[c::3]) for c in range(3) if c != channel), "another preset's colours")
+                ask_to_close(window)
+                self.assertEndsWith(proc, 0)
+
     def test_the_picture_is_centred_on_black_in_every_mode(self):
         presets = self.preset_dir(Fill=FILL)
         cases = [  # where, window size (None: the screen), picture size
@@ -495,6 +518,8 @@ class Modes(PyrolumeTestCase):
             (["--delay"], 2, "--delay needs a value"),
             (["-window-id", "junk"], 2, "-window-id wants a window number"),
             (["--root", "--preset", "No such preset"], 2, "no preset is called 'No such preset'"),
+            (["--root", "--preset", "<Half>1.2.3."], 2, "'<Half>1.2.3.' is no preset text"),
+            (["--root", "--preset", "/etc/hostname"], 2, "the file '/etc/hostname' is no preset file"),
             (["--window-id", "0x7fffffff"], 1, "there is no window 0x7fffffff"),
             (["-geometry", "800x600+"], 2, "-geometry wants a size and place"),
         ]

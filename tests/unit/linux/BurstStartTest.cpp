@@ -135,6 +135,22 @@ TEST_F(BurstStartTest, AnUnknownPresetIsNamedInTheError) {
     EXPECT_NE(std::string::npos, error.find(presets.dir())) << error;
 }
 
+TEST_F(BurstStartTest, AFileOrATextThatIsNoPresetIsSaidSo) {
+    writeBytes(presets.file("letter.txt"), "Dear Ann,\nhere is my preset.\n");
+    const struct {
+        std::string wanted;
+        const char* said;
+    } cases[] = {
+        {presets.file("letter.txt"), "' is no preset file: its second line is no preset text such as <Vagary>"},
+        {" <Half>172.74.82.", "' is no preset text: a name between < and > followed by fifteen whole numbers"},
+    };
+    for (const auto& c : cases) {
+        options.presetName = c.wanted;
+        const std::string error = startError(nullptr);
+        EXPECT_NE(std::string::npos, error.find("'" + c.wanted + c.said)) << error;
+    }
+}
+
 TEST_F(BurstStartTest, ASettingsFileStartsAsTheWindowsSaverStartsAndTheCommandLineGoesOnTop) {
     addPresetFile("elsewhere.pyl", "Outside", 5);  // the file's library is used, not the directory
     const SaverSettings fromFile = settings(2, 0, 1, 1);

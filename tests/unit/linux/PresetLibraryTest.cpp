@@ -138,6 +138,28 @@ TEST_F(PresetLibraryTest, APresetIsFoundByNameThenByKeyThenByFileName) {
         EXPECT_EQ(c.redBase, redBaseOf(c.wanted)) << c.wanted;
 }
 
+TEST_F(PresetLibraryTest, APresetTextOrAPresetFileAnywhereIsTakenAsItIs) {
+    TempDir downloads;
+    addPresetFile(downloads, "Comet.pyl", "Comet by Ann", 14);
+    addPresetFile(downloads, "comet.txt", "Comet as text", 15);
+    writeBytes(downloads.file("letter.pyl"), "Dear Ann,\nhere is my preset.\n");
+    fillFromPresetFiles({shipped.dir()}, engine->presetLibrary);
+    const struct {
+        std::string wanted;
+        std::optional<int> redBase;
+    } cases[] = {
+        {"<Comet by Ann>16.2.3.4.5.6.7.8.9.10.11.12.1.180.180.", 16},
+        {"  <Comet by Ann>17.2.3.4.5.6.7.8.9.10.11.12.1.180.180.\r\n", 17},  // as copied from a letter
+        {"<Comet by Ann>16.2.3.", std::nullopt},                             // no preset text
+        {downloads.file("Comet.pyl"), 14},
+        {downloads.file("comet.txt"), 15},  // any name, when it holds a preset
+        {downloads.file("letter.pyl"), std::nullopt},
+        {downloads.file("missing.pyl"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.redBase, redBaseOf(c.wanted)) << c.wanted;
+}
+
 TEST_F(PresetLibraryTest, EveryBuiltInPresetIsFoundByTheKeyOfItsName) {
     // The keys are what the settings pane's menu offers.
     fillFromPresetFiles({}, engine->presetLibrary);
