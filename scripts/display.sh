@@ -15,10 +15,12 @@
 start_xvfb() {
   # Xvfb picks a free display number itself and writes it to the pipe once it accepts
   # clients: no race with another server starting on this machine, and no polling.
+  # Without -noreset a server resets whenever its last client leaves, and refuses the
+  # clients that connect meanwhile: between two tests, the next one's first client.
   local dir number=""
   dir=$(mktemp -d) || return 1
   mkfifo "$dir/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$dir/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   # An Xvfb that fails ends and closes the pipe, which ends the read.
   read -r -t 30 number <"$dir/display" || true

@@ -129,8 +129,10 @@ def private_server(depth=24, *options, size=(SCREEN_W, SCREEN_H)):
     free by its lock files may belong to a server another program (another root, whose
     /tmp isn't ours) started, since X's abstract sockets are shared machine-wide."""
     read_end, write_end = os.pipe()
+    # -noreset: a server that resets when its last client leaves drops those that connect
+    # meanwhile.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx%d" % (*size, depth),
-                             "-nolisten", "tcp", *options],
+                             "-nolisten", "tcp", "-noreset", *options],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:
@@ -199,6 +201,9 @@ def ask_to_close(window):
 
 class PyrolumeTestCase(unittest.TestCase):
     def setUp(self):
+        # What an earlier test drew on the root window stays there (the server never
+        # resets): each test starts from a black screen.
+        subprocess.run(["xsetroot", "-solid", "black"], check=True, timeout=10)
         self.work = tempfile.mkdtemp(prefix="pyrolume-linux-")
         # The user's own preset files stay out of the tests.
         self.env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.work, "data"))

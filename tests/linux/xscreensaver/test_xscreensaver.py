@@ -263,21 +263,11 @@ class XScreenSaverTestCase(unittest.TestCase):
         os.makedirs(SHOTS, exist_ok=True)
         self.settings = self.write_settings()
         self.log_path = os.path.join(self.home, "daemon.log")
-        # A daemon that doesn't come up is the host's trouble, not the module's: what it
-        # logged goes to the test's output, and a second one gets its chance.
-        first = self.start_daemon()
-        if first != "answers":
-            sys.stderr.write("\nthe daemon didn't answer (%s); its log:\n%s\n" % (first, self.daemon_log()))
-            second = self.start_daemon()
-            self.assertEqual("answers", second, "no daemon; its log:\n" + self.daemon_log())
+        self.assertEqual("answers", self.start_daemon(), "no daemon; its log:\n" + self.daemon_log())
 
     def start_daemon(self):
-        """Starts the daemon with a fresh log: "answers" once it does, how it ended if it
-        ended first, None if it still doesn't answer after 20 s."""
-        for p in self.procs:
-            if p.poll() is None:
-                p.terminate()
-                wait_exit(p, 10)
+        """Starts the daemon: "answers" once it does, how it ended if it ended first, None
+        if it still doesn't answer after 20 s."""
         log = open(self.log_path, "w")
         self.addCleanup(log.close)
         daemon = self.start_as_user("xscreensaver", "-no-splash", "-verbose", log=log)
