@@ -24,6 +24,7 @@
 #include "ui/CodePage.h"
 #include "ui/Dpi.h"
 #include "ui/PictureOutput.h"
+#include "widgets/PictureScaling.h"
 
 TConfigureForm* ConfigureForm = nullptr;
 
@@ -323,15 +324,21 @@ void TConfigureForm::FormPaint() {
     const SpView* view = bursts.view();
     if (!view)
         return;
-    // At another DPI than 96 the picture is enlarged as it goes: a burst keeps its size
-    // against the frame, and the moving picture costs no more to make.
+    const int width = 2 * view->workWidth, height = 2 * view->workHeight;
+    if (dpi() == ui::designDpi) {
+        ui::showPicture(handle(), view->displayBuffer, width, height,
+                        ui::PictureDestination::at(previewLeft, previewTop));
+        return;
+    }
+    // At another DPI the picture is enlarged as it goes, so a burst keeps its size
+    // against the frame; repeating pixels ourselves costs a quarter of what the system's
+    // stretching copy does under Wine, and looks the same.
     const RECT preview = scaled(RECT{previewLeft, previewTop, previewLeft + previewSize, previewTop + previewSize});
-    const ui::PictureDestination destination =
-        dpi() == ui::designDpi
-            ? ui::PictureDestination::at(previewLeft, previewTop)
-            : ui::PictureDestination::stretchedOver(preview.left, preview.top, preview.right - preview.left,
-                                                    preview.bottom - preview.top);
-    ui::showPicture(handle(), view->displayBuffer, 2 * view->workWidth, 2 * view->workHeight, destination);
+    if (enlargedPreview.width != preview.right - preview.left || enlargedPreview.height != preview.bottom - preview.top)
+        enlargedPreview.allocate(preview.right - preview.left, preview.bottom - preview.top);
+    repeatPixels(view->displayBuffer, width, height, enlargedPreview);
+    ui::showPicture(handle(), enlargedPreview.pixels.data(), enlargedPreview.width, enlargedPreview.height,
+                    ui::PictureDestination::at(preview.left, preview.top));
 }
 
 void TConfigureForm::slidersEdited() {

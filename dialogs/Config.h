@@ -130,6 +130,7 @@ private:
     ui::Timer arrivalTimer;                       // runs it while files wait
 
     std::unique_ptr<ui::GroupBox> renderOptions, controls;
+    PixelImage enlargedPreview;  // the preview at the dialog's DPI, other than 96
     // Closing, by the close box, Escape, Alt+F4 or a WM_CLOSE from another program, goes
     // through FormCloseQuery. Two pieces of work let messages run, a close request among
     // them: the preset scan in FormCreate (closing then would write the settings file

@@ -17,10 +17,6 @@ struct PictureDestination {
     static PictureDestination at(int left, int top) { return {left, top, 0, 0, false}; }
     // Rows and columns the shrinking drops are left out, not blended.
     static PictureDestination stretchedTo(int width, int height) { return {0, 0, width, height, true}; }
-    // Filling the rectangle at left, top.
-    static PictureDestination stretchedOver(int left, int top, int width, int height) {
-        return {left, top, width, height, true};
-    }
 };
 
 // A part of a picture: width x height pixels from left, top, counted from its top-left

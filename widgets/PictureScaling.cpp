@@ -90,3 +90,17 @@ PixelImage scaledPicture(const PixelImage& source, int width, int height) {
     }
     return target;
 }
+
+void repeatPixels(const uint32_t* pixels, int width, int height, PixelImage& target) {
+    std::vector<int> sourceColumn(static_cast<std::size_t>(target.width));
+    for (int column = 0; column < target.width; ++column)
+        sourceColumn[static_cast<std::size_t>(column)] =
+            static_cast<int>(static_cast<long long>(column) * width / target.width);
+    for (int row = 0; row < target.height; ++row) {
+        const uint32_t* from = pixels + static_cast<std::size_t>(static_cast<long long>(row) * height / target.height) *
+                                            static_cast<std::size_t>(width);
+        uint32_t* to = &target.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(target.width)];
+        for (int column = 0; column < target.width; ++column)
+            to[column] = from[sourceColumn[static_cast<std::size_t>(column)]];
+    }
+}

@@ -13,3 +13,8 @@ constexpr long long maxScaledPixels = 1ll << 24;
 // source at width x height; an empty source or size, or a source larger than
 // maxScaledPixels, gives an empty picture. The fourth byte of every pixel comes out 0xFF.
 PixelImage scaledPicture(const PixelImage& source, int width, int height);
+
+// A picture of width x height pixels (row 0 the bottom line) at target's size, each
+// target pixel the source pixel it lies on: for a moving picture redrawn every frame,
+// the enlargement that costs one copy a pixel. Widths and heights must be positive.
+void repeatPixels(const uint32_t* pixels, int width, int height, PixelImage& target);

@@ -1,6 +1,7 @@
 // Area-averaged scaling of pictures, as the dialogs' artwork and sliders are shown at
 // DPIs other than 96: whole-number enlargements repeat pixels exactly, other factors
-// blend only the pixels a target pixel straddles, and reductions average.
+// blend only the pixels a target pixel straddles, and reductions average; and the plain
+// repetition of pixels that enlarges the moving preview.
 #include <gtest/gtest.h>
 #include <vector>
 #include "widgets/PictureScaling.h"
@@ -62,6 +63,15 @@ TEST(PictureScaling, EmptyPicturesAndSizes) {
     EXPECT_TRUE(scaledPicture(PixelImage{}, 4, 4).pixels.empty());
     EXPECT_TRUE(scaledPicture(picture, 0, 1).pixels.empty());
     EXPECT_TRUE(scaledPicture(picture, 3, -1).pixels.empty());
+}
+
+TEST(PictureScaling, RepeatingPixelsTakesThePixelEachTargetPixelLiesOn) {
+    // Two columns, two rows (bottom row first), to three by three.
+    const std::vector<uint32_t> source = {1, 2, 3, 4};
+    PixelImage target;
+    target.allocate(3, 3);
+    repeatPixels(source.data(), 2, 2, target);
+    EXPECT_EQ(target.pixels, (std::vector<uint32_t>{1, 1, 2, 1, 1, 2, 3, 3, 4}));
 }
 
 }  // namespace
