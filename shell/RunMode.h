@@ -15,7 +15,7 @@ struct RunSwitch {
     // The preview's host window, or the window the configuration dialog belongs to; 0
     // when the text holds no number there.
     int32_t hostHandle;
-    // The preset file to take in, given with "o"; empty otherwise.
+    // The path of the preset file to take in, given with "o"; empty otherwise.
     std::string presetFile;
 };
 

@@ -1,15 +1,12 @@
 #include "shell/Starters.h"
 #include <memory>
 #include "shell/Applet.h"
-#include "settings/PlatformFiles.h"
 #include "shell/Instance.h"
 #include "ui/Application.h"
 
 TfullScreen* fullScreen = nullptr;
 
-void startConfiguration(HWND ownerWindow, const std::string& presetFileText) {
-    // The command line comes in the code page; the program keeps paths in their own form.
-    const std::string presetFile = presetFileText.empty() ? std::string() : pathPartOfText(presetFileText);
+void startConfiguration(HWND ownerWindow, const std::string& presetFile) {
     ui::application.processMessages();
     if (!claimInstance("PYLcfg")) {
         if (!presetFile.empty())

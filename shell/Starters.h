@@ -17,7 +17,7 @@ extern TfullScreen* fullScreen;
 // while it is open; otherwise the dialog has the program's entry in the task bar. Given
 // a preset file, the dialog takes it in once it runs. When another process has the
 // dialog open, gives it the preset file, if any, and brings it to the front instead.
-void startConfiguration(HWND ownerWindow, const std::string& presetFileText);
+void startConfiguration(HWND ownerWindow, const std::string& presetFile);
 // Makes the full-screen window, which covers the screen and starts its timer at once.
 void startSaver();
 // Runs the preview inside the host window until that window is gone; returns at once

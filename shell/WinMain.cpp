@@ -1,17 +1,20 @@
 // The entry point: picks the run mode from the command line, runs it, destroys the
 // forms it made, and always ends with exit code 0.
 #include <windows.h>
+#include "shell/CommandLine.h"
 #include "shell/Instance.h"
 #include "shell/RunMode.h"
 #include "shell/Starters.h"
 #include "render/Random.h"
 #include "ui/Application.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     seedRandomFromClock();
     try {
         ui::application.initialize();
-        RunSwitch runSwitch = readRunSwitch(args);
+        // The system's own form of the text WinMain is given, with every character of a path.
+        const std::string args = programArguments();
+        RunSwitch runSwitch = readRunSwitch(args.c_str());
         switch (runSwitch.mode) {
         case RunMode::configuration:
             startConfiguration(reinterpret_cast<HWND>(static_cast<intptr_t>(runSwitch.hostHandle)),

@@ -174,8 +174,9 @@ class OpenedFromTheShell(SharingTestCase):
             save_screenshot(os.path.join(SHOTS, "opened-preset.png"))
 
         # Opened while the dialog is open: the second start gives it to that dialog.
-        second = self.shell_open(self.passed_on("Zephyr.pyl", preset_file("Zephyr", VAGARY)), wait=True)
-        self.assertTrue(wait_for(lambda: os.path.exists(os.path.join(self.target, "Zephyr.pyl")), 20),
+        # Its name holds a character that the code page lacks, which the copy keeps.
+        second = self.shell_open(self.passed_on("Zephyr \u2605.pyl", preset_file("Zephyr", VAGARY)), wait=True)
+        self.assertTrue(wait_for(lambda: os.path.exists(os.path.join(self.target, "Zephyr \u2605.pyl")), 20),
                         "the open dialog didn't take the second preset")
         # The second start ends once it has given the file over.
         self.assertEqual(wait_exit(second, 30), 0, "the second start stayed")

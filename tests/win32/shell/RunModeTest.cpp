@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include "shell/CommandLine.h"
 #include "shell/Instance.h"
 #include "shell/RunMode.h"
 
@@ -46,6 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"/O  C:\\Vagary.pyl  ", RunMode::configuration, 0, "C:\\Vagary.pyl"},
         SwitchCase{"/o \"C:\\Vagary.pyl", RunMode::configuration, 0, "C:\\Vagary.pyl"},
         SwitchCase{"/o 1234", RunMode::configuration, 0, "1234"}, SwitchCase{"/o", RunMode::configuration, 0, ""}));
+
+TEST(ProgramArgumentsTest, FollowThePathAsTheStartUpCodeSkipsItAndKeepEveryCharacter) {
+    const struct {
+        std::u16string commandLine;
+        std::string arguments;
+    } cases[] = {
+        {u"\"C:\\Program Files\\Pyrolume.scr\" /o \"C:\\Ann\\Com\u00E9t \u2605.pyl\"",
+         "/o \"C:\\Ann\\Com\xC3\xA9t \xE2\x98\x85.pyl\""},
+        {u"Pyrolume.scr  \t/c:1234", "/c:1234"},
+        {u"\"Pyrolume.scr\"/s", "/s"},
+        {u"Pyrolume.scr", ""},
+        {u"\"unclosed /s", ""},
+        {u"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(argumentsAfterProgram(c.commandLine), c.arguments);
+}
 
 TEST(ClaimInstanceTest, OnlyTheFirstClaimOfANameOwnsIt) {
     std::string name = "PyrolumeTestMutex" + std::to_string(GetCurrentProcessId());
