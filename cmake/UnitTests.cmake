@@ -35,17 +35,26 @@ function(pyrolume_unit_test name)
   set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 300)
 endfunction()
 
-# pyrolume_unit_test_at_dpi(NAME DPI...): the Windows test program NAME run once more for
-# each DPI, as NAME_DPI, in a Wine prefix of its own at that DPI (PYROLUME_DPI, which
-# run-isolated gives the prefix and the program reads). Nothing natively.
+# pyrolume_unit_test_at_dpi(NAME [SCALED_SCREEN] DPI dpi...): the Windows test program
+# NAME run once more for each DPI, as NAME_DPI, in a Wine prefix of its own at that DPI
+# (PYROLUME_DPI, which run-isolated gives the prefix and the program reads). The display
+# is 1024 x 768, or with SCALED_SCREEN that size scaled by DPI / 96, as a monitor of that
+# DPI is large enough for what a 1024 x 768 one shows at 96. Nothing natively.
 function(pyrolume_unit_test_at_dpi name)
+  cmake_parse_arguments(T "SCALED_SCREEN" "" "DPI" ${ARGN})
   if(NOT WIN32)
     return()
   endif()
-  foreach(dpi ${ARGN})
+  foreach(dpi ${T_DPI})
+    set(environment PYROLUME_DPI=${dpi})
+    if(T_SCALED_SCREEN)
+      math(EXPR width "1024 * ${dpi} / 96")
+      math(EXPR height "768 * ${dpi} / 96")
+      list(APPEND environment PYROLUME_SCREEN=${width}x${height})
+    endif()
     add_test(NAME ${name}_${dpi}
       COMMAND ${PROJECT_SOURCE_DIR}/tests/win32/run-isolated
               ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name}_${dpi} PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT PYROLUME_DPI=${dpi})
+    set_tests_properties(${name}_${dpi} PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT "${environment}")
   endforeach()
 endfunction()

@@ -237,6 +237,30 @@ TEST_F(DialogDpiTest, CheckBoxesShowTheirSquareAndTick) {
     }
 }
 
+// The pointer reaches a slider in its design pixels: a drag of 20 design pixels' worth of
+// screen moves its thumb 20 columns, and its frame fills the window.
+TEST_F(DialogDpiTest, SlidersAreDraggedInTheirDesignPixels) {
+    ui::RuksliderWindow& window = *dialog().radiusSlider;
+    rukSlider& slider = window.slider();
+    const int before = slider.thumbPos;
+    // Towards the end with room for the move.
+    const int step = before + slider.thumbWidth + 20 < slider.cachedWidth ? 20 : -20;
+    const int x = MulDiv(before + slider.thumbWidth / 2, testDpi(), 96) + MulDiv(1, testDpi(), 192);
+    const int y = clientRect(window.handle()).bottom / 2;
+    SendMessageA(window.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(window.handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + MulDiv(step, testDpi(), 96), y));
+    SendMessageA(window.handle(), WM_LBUTTONUP, 0, MAKELPARAM(x + MulDiv(step, testDpi(), 96), y));
+    EXPECT_EQ(slider.thumbPos, before + step);
+    EXPECT_EQ(slider.cachedWidth, 257);
+
+    // The frame as the window shows it: the track's light right column at the window's
+    // right edge, its dark top line at the top.
+    ASSERT_TRUE(pumpUntilPainted(dialog().handle()));
+    const RECT client = clientRect(window.handle());
+    EXPECT_EQ(clientPixel(window.handle(), client.right - 1, client.bottom / 2), 0xDFDFFFu);
+    EXPECT_EQ(clientPixel(window.handle(), client.right / 2, 0), 0x60609Fu);
+}
+
 TEST_F(DialogDpiTest, LayoutIsTheDesignScaledAndFollowsDpiChanges) {
     const int dpi = testDpi();
     const int other = dpi == ui::designDpi ? 192 : ui::designDpi;
