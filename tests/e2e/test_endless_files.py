@@ -1,7 +1,7 @@
 """Files without end, or far beyond what a sound one holds, fed to the real program: a
 device that gives zeros for ever, a pipe that no one writes to, a pipe fed without end,
-and 200 MB without a line feed. The saver still covers the screen at once and ends on a
-key at once; the dialog opens at once, takes nothing from them, and closes as usual."""
+and 200 MB without a line feed. The saver still covers the screen at once, takes such a
+file for none and shows the bursts of a fresh installation, and ends on a key at once; the dialog opens at once, takes nothing from them, and closes as usual."""
 import os
 import time
 import unittest
@@ -9,7 +9,7 @@ import unittest
 from harness import (CONFIGURE, ENDLESS_KINDS, UNSAVED_SETTINGS, WineTestCase,
                      bounding_box_of_non_black, close_window, end_faulting_programs, find_window,
                      make_endless_file, message_text, preset_file, read_settings, screenshot, stop,
-                     wait_exit, xdotool)
+                     wait_exit, wait_for, xdotool)
 
 SAVER = "PYl"
 VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
@@ -42,13 +42,14 @@ class EndlessFilesCase(WineTestCase):
 
 
 class SaverWithEndlessSettings(EndlessFilesCase):
-    def test_covers_the_screen_stays_idle_and_ends_on_a_key_at_once(self):
+    def test_covers_the_screen_shows_fresh_bursts_and_ends_on_a_key_at_once(self):
         for kind in ENDLESS_KINDS:
             with self.subTest(kind):
                 self.empty_install_dir()
                 self.make(os.path.join(self.install_dir, "PyroLum.cfg"), kind)
                 proc = self.start_and_wait_for("/s", SAVER)
-                self.assertIsNone(bounding_box_of_non_black(screenshot()), "an idle saver draws nothing")
+                self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), SHOWS_WITHIN),
+                                "no bursts without usable settings")
                 xdotool("key", "space")
                 self.assertEqual(wait_exit(proc, ENDS_WITHIN), 0)
 

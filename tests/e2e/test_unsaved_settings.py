@@ -14,7 +14,7 @@ import unittest
 from harness import (CONFIGURE, REG_KEY, UNSAVED_SETTINGS, DialogTestCase,
                      bounding_box_of_non_black, close_window, directory_snapshot,
                      end_faulting_programs, find_window, message_text, preset_file,
-                     read_settings, run_quiet, screenshot, settings_bytes, xdotool)
+                     read_settings, run_quiet, screenshot, settings_bytes, wait_for, xdotool)
 
 VAGARY = "172.74.82.79.56.64.0.5.1.28.103.108.3.180.180."
 OLD_SETTINGS = settings_bytes(mode_index=1, library=["<Old>%s\n" % VAGARY])
@@ -141,10 +141,12 @@ class TooLongInstallationDirectory(UnsavedSettingsCase):
             with open(os.path.join(self.root, name), "rb") as f:
                 self.assertEqual(f.read(), data, name + " at the root changed")
 
-    def test_the_saver_stays_idle(self):
+    def test_the_saver_starts_fresh_and_leaves_the_root_alone(self):
+        # No settings file it can name: the fresh installation's bursts, of the built-in
+        # presets, as no preset file can be named either.
         proc = self.scr("/s", cwd=self.root)
         self.assertIsNotNone(find_window("PYl", 30))
-        self.assertIsNone(bounding_box_of_non_black(screenshot()), "the saver read settings")
+        self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 5), "no bursts")
         xdotool("key", "space")
         self.assertEndsWithin(proc, 10)
         self.root_unchanged()
