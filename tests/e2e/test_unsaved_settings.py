@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import (CONFIGURE, REG_KEY, UNSAVED_SETTINGS, DialogTestCase,
+from harness import (CONFIGURE, REG_KEY, SCREEN_H, SCREEN_W, UNSAVED_SETTINGS, DialogTestCase,
                      bounding_box_of_non_black, close_window, directory_snapshot,
                      end_faulting_programs, find_window, message_text, preset_file,
                      read_settings, run_quiet, screenshot, settings_bytes, wait_for, xdotool)
@@ -121,7 +121,9 @@ class TooLongInstallationDirectory(UnsavedSettingsCase):
                    "/d", self.value, "/f"])
         # The program's drive is C:, the prefix's own, whose root is the test's alone.
         self.root = os.path.join(os.environ["WINEPREFIX"], "drive_c")
-        self.root_files = {"PyroLum.cfg": settings_bytes(mode_index=5, library=["<Root>%s\n" % VAGARY]),
+        # The root's settings would show the smallest picture, the middle 320 x 240 of the
+        # screen, so bursts beyond it show that the saver started as a fresh installation.
+        self.root_files = {"PyroLum.cfg": settings_bytes(mode_index=0, library=["<Root>%s\n" % VAGARY]),
                            "Root.pyl": preset_file("Root", VAGARY)}
         for name, data in self.root_files.items():
             path = os.path.join(self.root, name)
@@ -146,7 +148,13 @@ class TooLongInstallationDirectory(UnsavedSettingsCase):
         # presets, as no preset file can be named either.
         proc = self.scr("/s", cwd=self.root)
         self.assertIsNotNone(find_window("PYl", 30))
-        self.assertTrue(wait_for(lambda: bounding_box_of_non_black(screenshot()), 5), "no bursts")
+        left, top = (SCREEN_W - 320) // 2, (SCREEN_H - 240) // 2
+
+        def beyond_the_middle():
+            box = bounding_box_of_non_black(screenshot())
+            return box and (box[0] < left or box[1] < top or box[2] >= left + 320 or box[3] >= top + 240)
+
+        self.assertTrue(wait_for(beyond_the_middle, 15), "no bursts, or those of the settings at the drive's root")
         xdotool("key", "space")
         self.assertEndsWithin(proc, 10)
         self.root_unchanged()
