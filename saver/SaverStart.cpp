@@ -1,5 +1,6 @@
 #include "saver/SaverStart.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "saver/FirstOpenChoices.h"
@@ -39,8 +40,6 @@ SaverSettings saverSettingsOrFresh(const std::optional<std::string>& path,
     fillFromPresetFiles(presetDirectories, *library);
     return freshSettings(*library);
 }
-
-#include <algorithm>
 
 void applySaverSettings(const SaverSettings& settings, Pyrolux& engine, SpView& view) {
     engine.randomPreset = settings.record.randomPreset;

@@ -40,11 +40,7 @@ TfullScreen::TfullScreen()
 
 void TfullScreen::FormShow() {
     // Every monitor goes black; each gets its picture once the settings are read.
-    coveredMonitors = systemMonitors();
-    const ScreenRect covered = coveringRect(coveredMonitors);
-    setBounds(covered.left, covered.top, covered.width, covered.height);
-    lastMouseX = -1;
-    lastMouseY = -1;
+    coverMonitors();
     // A timer's tick comes only when no input and no painting waits.
     settingsTimer.setEnabled(true);
     monitorsTimer.setEnabled(true);
@@ -93,18 +89,22 @@ void TfullScreen::placeMonitors(const std::vector<ScreenRect>& screens) {
 void TfullScreen::FormDisplayChange() {
     if (!handle())
         return;
-    coveredMonitors = systemMonitors();
-    const ScreenRect covered = coveringRect(coveredMonitors);
-    // The pointer may have been moved by the change, not by the user; and the window's
-    // coordinates shift with its new corner.
-    lastMouseX = -1;
-    lastMouseY = -1;
-    setBounds(covered.left, covered.top, covered.width, covered.height);
+    coverMonitors();
     if (settings) {
         placeMonitors(coveredMonitors);
         Timer1.setEnabled(!monitors.empty());
     }
     InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void TfullScreen::coverMonitors() {
+    coveredMonitors = systemMonitors();
+    const ScreenRect covered = coveringRect(coveredMonitors);
+    setBounds(covered.left, covered.top, covered.width, covered.height);
+    // The first move after showing, or after a change that may have moved the pointer and
+    // shifts the window's coordinates with its corner, only shows where the pointer is.
+    lastMouseX = -1;
+    lastMouseY = -1;
 }
 
 void TfullScreen::monitorsTimerTimer() {

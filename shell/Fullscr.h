@@ -73,6 +73,8 @@ public:
     void closeSaver();
 
 private:
+    // Covers every monitor the system lists now.
+    void coverMonitors();
     // Bursts for each of screens: a monitor of a size that had them keeps them, moved to
     // its new place, any other gets new ones (or stays black without the memory).
     void placeMonitors(const std::vector<ScreenRect>& screens);
