@@ -1,4 +1,6 @@
 #include "saver/SaverStart.h"
+#include "render/Random.h"
+#include "saver/BurstPair.h"
 #include "saver/FirstOpenChoices.h"
 #include "saver/PicturePlacement.h"
 #include "saver/PictureSizes.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -139,6 +142,27 @@ TEST(StaggerFirstBurst, SpreadsTheMonitorsFirstBurstsOverOneInterval) {
         staggerFirstBurst(engine, c.monitor, c.monitors);
         EXPECT_EQ(engine.burstCountdown, c.countdown);
     }
+}
+
+// Each monitor's pair draws its random presets from the one generator, so two monitors
+// started together (their views seeded by the same second) still pick presets of their own.
+TEST(StaggerFirstBurst, MonitorsStartedTogetherPickPresetsOfTheirOwn) {
+    BurstPair pairs[2];
+    std::vector<int32_t> picks[2];
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(pairs[k].make(320, 240, true, [] { seedRandom(7); }));
+        staggerFirstBurst(*pairs[k].engine(), k, 2);
+    }
+    for (int step = 0; step < 4000; ++step)
+        for (int k = 0; k < 2; ++k) {
+            Pyrolux& engine = *pairs[k].engine();
+            engine.step();
+            if (engine.burstCountdown == engine.burstInterval)  // a burst started here
+                picks[k].push_back(engine.presetIndex);
+        }
+    EXPECT_GE(picks[0].size(), 4u);
+    EXPECT_GE(picks[1].size(), 4u);
+    EXPECT_NE(picks[0], picks[1]);
 }
 
 }  // namespace
