@@ -71,8 +71,15 @@ inline __attribute__((always_inline)) void blendBytes(const uint32_t* a, const u
     }
 }
 
-#if defined(__i386__)
-// 32-bit x86 builds assume no SSE2; nearly every processor that runs them has it.
+#if PYROLUME_X86
+// The same with the instruction sets the build doesn't assume, where the processor has
+// them: 32-bit builds assume no SSE2, and none assumes AVX2.
+template <bool perByte>
+__attribute__((target("avx2"))) void blendBytesAvx2(const uint32_t* a, const uint32_t* b, const uint8_t* weights,
+                                                    uint32_t* out, int pixels) {
+    blendBytes<perByte>(a, b, weights, out, pixels);
+}
+
 template <bool perByte>
 __attribute__((target("sse2"))) void blendBytesSse2(const uint32_t* a, const uint32_t* b, const uint8_t* weights,
                                                     uint32_t* out, int pixels) {
@@ -82,8 +89,12 @@ __attribute__((target("sse2"))) void blendBytesSse2(const uint32_t* a, const uin
 
 template <bool perByte>
 void blend(const uint32_t* a, const uint32_t* b, const uint8_t* weights, uint32_t* out, int pixels) {
-#if defined(__i386__)
-    static const bool sse2 = blurPathRuns(BlurPath::sse2);
+#if PYROLUME_X86
+    static const bool avx2 = blurPathRuns(BlurPath::avx2), sse2 = blurPathRuns(BlurPath::sse2);
+    if (avx2) {
+        blendBytesAvx2<perByte>(a, b, weights, out, pixels);
+        return;
+    }
     if (sse2) {
         blendBytesSse2<perByte>(a, b, weights, out, pixels);
         return;
