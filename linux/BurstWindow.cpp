@@ -62,9 +62,9 @@ int BurstWindow::resize(int width, int height, std::string& error) {
     changes_.reset();
     const SpView& view = *bursts_.view();
     if (placement_.scaled)
-        scaler_.emplace(smoothFilterFor(view), placement_.view.width, placement_.view.height, placement_.firstShownLine,
-                        placement_.shownLines, placement_.imageWidth, placement_.imageHeight, ImageRows::topLineFirst,
-                        output_->stride());
+        scaler_.emplace(fillFilterFor(view, placement_.imageWidth, placement_.imageHeight), placement_.view.width,
+                        placement_.view.height, placement_.firstShownLine, placement_.shownLines, placement_.imageWidth,
+                        placement_.imageHeight, ImageRows::topLineFirst, output_->stride());
     else if (!placement_.withDisplay)
         scaler_.emplace(ScaleFilter::nearest, view.workWidth, view.workHeight, 0, view.workHeight,
                         placement_.imageWidth, placement_.imageHeight, ImageRows::topLineFirst, output_->stride());

@@ -113,7 +113,9 @@ ColumnSpan join(const ColumnSpan& a, const ColumnSpan& b) {
 
 }  // namespace
 
-ScaleFilter smoothFilterFor(const SpView& view) {
+ScaleFilter fillFilterFor(const SpView& view, int imageWidth, int imageHeight) {
+    if (imageWidth <= 2 * view.workWidth && imageHeight <= 2 * view.workHeight)
+        return ScaleFilter::nearest;
     return view.interlaced || !mmxPresent ? ScaleFilter::smoothInterlaced : ScaleFilter::smooth;
 }
 

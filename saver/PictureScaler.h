@@ -36,9 +36,11 @@ enum class ImageRows { bottomLineFirst, topLineFirst };
 
 enum class ScaleFilter { nearest, smooth, smoothInterlaced };
 
-// The smooth filter for enlarging view's display picture: by the lines its filter
-// refreshes.
-ScaleFilter smoothFilterFor(const SpView& view);
+// The filter that scales view's display picture to an image of imageWidth x imageHeight
+// that fills a screen: nearest where that enlarges nothing (a 1366x768 screen shows the
+// picture as it is, a smaller one drops lines as ever), else smooth by the lines the
+// view's filter refreshes.
+ScaleFilter fillFilterFor(const SpView& view, int imageWidth, int imageHeight);
 
 // Where an image pixel takes its colour from along one axis: source first, and by
 // weight 256ths source second (at or after first). The nearest filter's taps have

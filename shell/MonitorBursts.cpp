@@ -28,8 +28,9 @@ bool MonitorBursts::start(const MonitorPlacement& where, const SaverSettings& se
     try {
         if (p.scaled) {
             image.assign(static_cast<size_t>(p.imageWidth) * static_cast<size_t>(p.imageHeight), 0);
-            scaler.emplace(smoothFilterFor(*bursts.view()), p.view.width, p.view.height, p.firstShownLine, p.shownLines,
-                           p.imageWidth, p.imageHeight, ImageRows::bottomLineFirst, static_cast<size_t>(p.imageWidth));
+            scaler.emplace(fillFilterFor(*bursts.view(), p.imageWidth, p.imageHeight), p.view.width, p.view.height,
+                           p.firstShownLine, p.shownLines, p.imageWidth, p.imageHeight, ImageRows::bottomLineFirst,
+                           static_cast<size_t>(p.imageWidth));
         } else {
             changes.emplace(p.view.width, p.view.height);
         }

@@ -121,8 +121,8 @@ void runScaledCase(const Preset& preset, bool interlaced) {
     mmxPresent = 1;
     setBlurPath(fastestBlurPath());
     constexpr int firstLine = 5, lines = 234, imageWidth = 720, imageHeight = 527;
-    PictureScaler scaler(smoothFilterFor(view), 320, 240, firstLine, lines, imageWidth, imageHeight,
-                         ImageRows::bottomLineFirst, imageWidth);
+    PictureScaler scaler(fillFilterFor(view, imageWidth, imageHeight), 320, 240, firstLine, lines, imageWidth,
+                         imageHeight, ImageRows::bottomLineFirst, imageWidth);
     std::vector<uint32_t> image(static_cast<size_t>(imageWidth) * imageHeight);
     scaler.scaleAll(view.displayBuffer, image.data());
     for (int step = 1; step <= stepsPerCase; ++step) {

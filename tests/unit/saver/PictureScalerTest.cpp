@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/LightRegion.h"
+#include "saver/PicturePlacement.h"
 #include "saver/PictureScaler.h"
 
 namespace {
@@ -230,6 +231,33 @@ TEST(PictureScaler, SmoothEnlargementSpacesTheInterlacedLinesEvenly) {
             spreads.push_back(spreadOf(darkness));
         }
         expectEvenSpreads(spreads, 2.0 * e.imageLength / e.length);
+    }
+}
+
+TEST(PictureScaler, FillingAScreenEnlargesSmoothlyOnlyWhereItEnlarges) {
+    const struct {
+        int screenWidth, screenHeight;
+        bool interlaced;
+        ScaleFilter filter;
+    } cases[] = {
+        {1366, 768, false, ScaleFilter::nearest},          {1280, 720, false, ScaleFilter::nearest},
+        {1920, 1080, false, ScaleFilter::smooth},          {3440, 1440, false, ScaleFilter::smooth},
+        {3840, 2160, true, ScaleFilter::smoothInterlaced}, {1366, 768, true, ScaleFilter::nearest},
+    };
+    for (const auto& c : cases) {
+        const PicturePlacement place = placeFillPicture(c.screenWidth, c.screenHeight);
+        SpView view(place.view.width, place.view.height, 1);
+        view.interlaced = c.interlaced ? 1 : 0;
+        // As on a processor with MMX, whose filter refreshes both halves of the lines.
+        const int mmx = mmxPresent;
+        mmxPresent = 1;
+        EXPECT_EQ(fillFilterFor(view, place.imageWidth, place.imageHeight), c.filter)
+            << c.screenWidth << "x" << c.screenHeight << (c.interlaced ? " interlaced" : "");
+        mmxPresent = 0;
+        if (c.filter != ScaleFilter::nearest) {
+            EXPECT_EQ(fillFilterFor(view, place.imageWidth, place.imageHeight), ScaleFilter::smoothInterlaced);
+        }
+        mmxPresent = mmx;
     }
 }
 
