@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "numeric/FloatWholePart.h"
 #include "numeric/Int32.h"
 #include "render/Random.h"
 
@@ -136,7 +137,7 @@ void moveFadeDraw(Pyrolux& engine) {
         // Pixel bytes 0, 1, 2 are blue, green, red; byte 3 keeps what it held.
         const uint32_t pixel = (static_cast<uint32_t>(blue) & 0xFFu) | ((static_cast<uint32_t>(green) & 0xFFu) << 8) |
                                ((static_cast<uint32_t>(red) & 0xFFu) << 16);
-        engine.view->drawCross(static_cast<int>(x), static_cast<int>(y), pixel);
+        engine.view->drawCross(wholePartOf(x), wholePartOf(y), pixel);
     }
 }
 
