@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+// Where floats are computed on x87 (the Windows build) this checks the bit arithmetic.
 TEST(WholePartOf, TruncatesAsACastDoesOverItsWholeRange) {
     // The floats just below and at whole numbers, where a wrong shift shows first.
     const float cases[] = {1.0f,       std::nextafter(2.0f, 0.0f),
