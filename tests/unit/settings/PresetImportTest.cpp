@@ -1,4 +1,5 @@
 #include "settings/PresetImport.h"
+#include "tests/unit/settings/ScriptedFilePrompts.h"
 #include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,8 @@ std::string presetFile(const std::string& name, const std::string& author = "Ann
 }
 
 // Answers the replace question from a script and notes what it was told.
-class ScriptedPrompts : public PresetImportPrompts {
+class ScriptedPrompts : public ScriptedFilePrompts, public PresetImportPrompts {
 public:
-    std::deque<OverwriteAnswer> overwrites;
-    std::vector<std::string> events;
-
-    OverwriteAnswer askOverwrite(const std::string& path) override {
-        events.push_back("replace " + std::filesystem::path(path).filename().string() + "?");
-        const OverwriteAnswer answer = overwrites.front();
-        overwrites.pop_front();
-        return answer;
-    }
-    void tellLibraryFull() override { events.push_back("full"); }
-    void tellUnwritten(const std::string&) override { events.push_back("unwritten"); }
     void tellNotPreset(const std::string&) override { events.push_back("not a preset"); }
     void tellUnfitFileName(const std::string& fileName, PresetNameProblem) override {
         events.push_back("unfit " + fileName);

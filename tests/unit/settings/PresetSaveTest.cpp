@@ -1,5 +1,6 @@
 #include "settings/PresetSave.h"
 #include "settings/FilePaths.h"
+#include "tests/unit/settings/ScriptedFilePrompts.h"
 #include "tests/unit/settings/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,9 @@ namespace {
 constexpr const char* oldFile = "Pyrolume preset.Version 1.0\n<Borealis>1.\n";
 
 // Answers the flow's questions from a script and notes what it was told.
-class ScriptedPrompts : public PresetSavePrompts {
+class ScriptedPrompts : public ScriptedFilePrompts, public PresetSavePrompts {
 public:
     std::deque<std::optional<std::string>> names;  // nothing: cancel
-    std::deque<OverwriteAnswer> overwrites;
-    std::vector<std::string> events;
 
     std::optional<PresetNaming> askName() override {
         events.push_back("name?");
@@ -31,15 +30,7 @@ public:
         names.pop_front();
         return PresetNaming{name, "Anonymous", "None"};
     }
-    OverwriteAnswer askOverwrite(const std::string& path) override {
-        events.push_back("replace " + std::filesystem::path(path).filename().string() + "?");
-        const OverwriteAnswer answer = overwrites.front();
-        overwrites.pop_front();
-        return answer;
-    }
-    void tellLibraryFull() override { events.push_back("full"); }
     void tellRefusedName(PresetNameProblem) override { events.push_back("refused"); }
-    void tellUnwritten(const std::string&) override { events.push_back("unwritten"); }
 };
 
 class PresetSaveTest : public ::testing::Test {
